@@ -1,0 +1,66 @@
+#include "app/event_loop.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "build_config.h"
+#include "platform/exceptions.h"
+
+namespace {
+bool gQuitting = false;
+bool gReporting = false;
+}  // namespace
+
+namespace EventLoop {
+
+void Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const QuitRequested&) {
+    // The quit is under way; the loops are returning.
+  } catch (const std::exception& error) {
+    ReportUnhandled(QString::fromUtf8(error.what()));
+  } catch (...) {
+    ReportUnhandled(QStringLiteral("An unknown error occurred."));
+  }
+}
+
+int ShowModal(QDialog& dialog) {
+  if (gQuitting) throw QuitRequested{};
+  const int result = dialog.exec();
+  if (gQuitting) throw QuitRequested{};
+  return result;
+}
+
+void RequestQuit() {
+  if (!gQuitting) {
+    gQuitting = true;
+    // Makes every running event loop of the thread return, the main one with 0.
+    QCoreApplication::exit(0);
+  }
+  throw QuitRequested{};
+}
+
+bool IsQuitting() { return gQuitting; }
+
+void ResetQuitForTests() {
+  gQuitting = false;
+  // QCoreApplication::exit leaves the thread's loops refusing to run until the
+  // application's own exec starts again; a short exec clears that.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+void ReportUnhandled(const QString& text) {
+  // One alert at a time: an error while the alert is up is not stacked on it.
+  if (gReporting || gQuitting) return;
+  gReporting = true;
+  QMessageBox box(QMessageBox::Critical, QStringLiteral(VORNID_APP_NAME), text, QMessageBox::Ok);
+  box.setObjectName("UnhandledErrorAlert");
+  box.exec();
+  gReporting = false;
+}
+
+}  // namespace EventLoop

@@ -1,0 +1,36 @@
+#pragma once
+// How the program's handlers meet Qt's event loop: every handler the program owns runs
+// inside Guard, every nested modal loop through ShowModal, and a quit the program asks
+// for (RequestQuit) ends its work at once, from however deep inside modal loops.
+//
+// A quit request makes every running event loop return and throws QuitRequested, which
+// unwinds the asking code to its handler's Guard. A modal loop that returns because of
+// the quit throws QuitRequested in turn, so the code around it goes no further either;
+// the outermost loop then returns exit code 0 and main runs App::Event_Close.
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QDialog;
+
+namespace EventLoop {
+
+// Runs a handler; swallows a quit request and reports any other exception in one
+// modal alert. Nothing escapes into Qt.
+void Guard(const std::function<void()>& handler);
+
+// Shows the dialog modally (window-modal when it has a parent and is set so) and
+// returns its result; throws QuitRequested when a quit was asked for meanwhile.
+int ShowModal(QDialog& dialog);
+
+// Asks for the end of the run with exit code 0 and throws QuitRequested.
+[[noreturn]] void RequestQuit();
+bool IsQuitting();
+
+// Tells the user of an error that no handler of the program caught.
+void ReportUnhandled(const QString& text);
+
+// Forgets an earlier quit request; for tests that run several quits in one process.
+void ResetQuitForTests();
+
+}  // namespace EventLoop

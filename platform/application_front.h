@@ -1,0 +1,5 @@
+#pragma once
+// Making this application the active one, in front of all others.
+namespace Platform {
+void ActivateApplication();
+}

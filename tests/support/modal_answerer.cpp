@@ -1,0 +1,54 @@
+#include "tests/support/modal_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+ModalAnswerer::ModalAnswerer() {
+  mTimer.setInterval(10);
+  connect(&mTimer, &QTimer::timeout, this, &ModalAnswerer::Poll);
+  mTimer.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::Press(const QString& buttonText) {
+  mAnswers.append([buttonText](QDialog* dialog) {
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && button->text() == buttonText) {
+        button->click();
+        return;
+      }
+    }
+    qWarning("ModalAnswerer: no button \"%s\"", qPrintable(buttonText));
+    dialog->reject();
+  });
+}
+
+void ModalAnswerer::Act(std::function<void(QDialog*)> action) { mAnswers.append(std::move(action)); }
+
+void ModalAnswerer::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  auto* dialog = qobject_cast<QDialog*>(modal);
+  if (!dialog || !dialog->isVisible() || mAnswers.isEmpty()) return;
+  if (dialog == mLastAnswered) return;  // still closing after our answer
+
+  ShownDialog shown;
+  shown.ClassName = dialog->metaObject()->className();
+  shown.ObjectName = dialog->objectName();
+  shown.Title = dialog->windowTitle();
+  shown.WindowModal = dialog->windowModality() == Qt::WindowModal;
+  shown.HasParent = dialog->parentWidget() != nullptr;
+  if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+    shown.Text = box->text();
+    shown.InformativeText = box->informativeText();
+    for (QAbstractButton* button : box->buttons())
+      if (button->isVisibleTo(box)) shown.ButtonTexts.append(button->text());
+  }
+  mShown.append(shown);
+  mLastAnswered = dialog;
+  auto answer = mAnswers.takeFirst();
+  answer(dialog);
+}
