@@ -31,6 +31,5 @@ FileClassRef MakeNewFileClass(const FolderItem& f) {
 }
 
 std::vector<int64_t> GetVerHexToDec(const FolderItem&, const QString&) { return {0, 0}; }
-void OpenWith(const FolderItem&, const QString&) {}
 
 }  // namespace InDesign
