@@ -13,8 +13,11 @@ MenuItem::MenuItem(QObject* parent) : QAction(parent) {
 MenuItem::~MenuItem() { delete mMenu; }
 
 void MenuItem::SetText(const QString& text) {
-  setText(text);
-  setSeparator(text == "-");
+  mText = text;
+  const bool separator = text == "-";
+  setSeparator(separator);
+  // A separator shows no title.
+  setText(separator ? QString() : text);
 }
 
 void MenuItem::SetShortcutText(const QString& shortcut) {

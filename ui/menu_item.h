@@ -19,7 +19,7 @@ class MenuItem : public QAction {
   QString Name() const { return objectName(); }
   void SetName(const QString& name) { setObjectName(name); }
   // The title; "-" makes the item a separator. A first "&" is not shown.
-  QString Text() const { return text(); }
+  QString Text() const { return mText; }
   void SetText(const QString& text);
   // "Cmd+W", "Cmd+Shift+Z", or empty for none. Cmd is Command on macOS, Ctrl elsewhere.
   QString ShortcutText() const { return mShortcutText; }
@@ -44,6 +44,7 @@ class MenuItem : public QAction {
   virtual bool Event_Action() { return false; }
 
  private:
+  QString mText;
   QString mShortcutText;
   QList<MenuItem*> mChildren;
   QMenu* mMenu = nullptr;
