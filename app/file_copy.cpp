@@ -28,9 +28,9 @@ bool CopyOneFile(const FolderItem& source, const FolderItem& destination) {
 
 bool CopyFileOrFolder(const FolderItem& source, const FolderItem& destination) {
   if (source.IsNil()) throw NilObjectException(QStringLiteral("The item to copy is nil."));
+  if (destination.IsNil()) throw NilObjectException(QStringLiteral("The destination is nil."));
   if (!source.IsFolder()) return CopyOneFile(source, destination);
 
-  if (destination.IsNil()) throw NilObjectException(QStringLiteral("The destination folder is nil."));
   const FolderItem target = destination.Child(source.Name());
   // An existing folder is used as it is; what the creation gave is seen below.
   if (!target.Exists()) QDir().mkdir(target.NativePath());
