@@ -1,6 +1,8 @@
 #pragma once
 // Reaches App's private state for tests: resets it between tests and calls the steps
 // that only App's own events call.
+#include <QWidget>
+
 #include "app/app.h"
 #include "app/event_loop.h"
 
@@ -15,6 +17,9 @@ struct AppTestPeer {
     app.mClosed = false;
     app.mHeldDocuments.clear();
     if (EventLoop::IsQuitting()) EventLoop::ResetQuitForTests();
+    // A start without documents shows the window that holds the menus.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->objectName() == "MenuHolderWindow") window->hide();
   }
   static void OpenFile(App& app) { app.OpenFile(); }
   static void createNewWindow(App& app, int64_t idx, bool IsBootingApp, bool IsBootingOtherApp, bool IsInstalled,

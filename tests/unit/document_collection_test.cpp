@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/event_loop.h"
 #include "tests/support/app_test_peer.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/support/scoped_home.h"
 
 namespace {
@@ -92,6 +93,19 @@ TEST_F(DocumentCollectionTest, FinderEventsBeforeTheOpenEventAreHeldNotDropped) 
   app->Start({MakeFile("late.indd")});
   RunUntilQuit();
   EXPECT_EQ(BatchNames(), (QStringList{"early.indd", "late.indd"}));
+}
+
+TEST_F(DocumentCollectionTest, ADocumentThatCannotBeReadIsReportedAndTheRestStillRuns) {
+  App* app = App::instance();
+  ModalAnswerer answerer;
+  answerer.Press("OK");
+  // A folder named like a document cannot be read as one.
+  QDir(mDir.path()).mkdir("folder.indd");
+  app->Start({MakeFile("before.indd"), mDir.filePath("folder.indd"), MakeFile("after.indd")});
+  RunUntilQuit();
+  EXPECT_EQ(BatchNames(), (QStringList{"before.indd", "after.indd"}));
+  ASSERT_EQ(answerer.Shown().size(), 1);
+  EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnhandledErrorAlert");
 }
 
 TEST_F(DocumentCollectionTest, ADocumentBeforeTheDropTimerExistsIsIgnored) {

@@ -66,13 +66,13 @@ struct VersionRow {
   int64_t expected;
 };
 
-class SystemVersionTest : public testing::TestWithParam<VersionRow> {};
+class SystemVersionTextTest : public testing::TestWithParam<VersionRow> {};
 
-TEST_P(SystemVersionTest, ProductVersionBecomesTwoDigitsPerPart) {
+TEST_P(SystemVersionTextTest, ProductVersionBecomesTwoDigitsPerPart) {
   EXPECT_EQ(General::SystemVersionIntFromText(QString::fromUtf8(GetParam().output)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SystemVersionTest,
+INSTANTIATE_TEST_SUITE_P(Examples, SystemVersionTextTest,
                          testing::Values(VersionRow{"10.15.7\n", 101507}, VersionRow{"10.15", 101500},
                                          VersionRow{"10.9.5", 100905}, VersionRow{"11.2", 110200},
                                          VersionRow{"12", 120000}, VersionRow{"14.4.1", 140401},
