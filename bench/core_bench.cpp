@@ -1,0 +1,97 @@
+// The hot logic on real files: header reading, discovery of installed and running
+// InDesigns, and making the records of a large batch.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/app.h"
+#include "inspection/indesign.h"
+#include "tests/fixtures/header_builder.h"
+#include "tests/fixtures/test_world.h"
+
+namespace {
+
+// Release versions, oldest first; the benchmark installs the newest M of them.
+QStringList Versions(int count) {
+  QStringList versions;
+  for (int major = 21 - count; major < 21; ++major) versions << QString::number(major) + ".0.1";
+  return versions;
+}
+
+struct World {
+  explicit World(int bundles, int documents) : apps(dir.path() + "/Applications") {
+    apps.UseAsApplicationsFolder();
+    const QStringList versions = Versions(bundles);
+    for (const QString& version : versions) apps.AddInDesign(version);
+    // Documents of the newest version: every record walks all bundles before it fits.
+    const uint32_t newest = versions.last().section('.', 0, 0).toUInt();
+    QDir().mkpath(dir.path() + "/Documents");
+    for (int i = 0; i < documents; ++i) {
+      const QByteArray header =
+          HeaderBuilder::Header(HeaderBuilder::Kind::Document, HeaderBuilder::Order::Little, newest, 0);
+      files << HeaderBuilder::WriteDocument(dir.path() + "/Documents", QString("doc %1.indd").arg(i), header);
+    }
+    InDesign::GetInstalledApps();
+  }
+  QTemporaryDir dir;
+  TestWorld::FakeApplications apps;
+  QList<FolderItem> files;
+};
+
+void BM_ReadHeader(benchmark::State& state) {
+  World world(1, 1000);
+  for (auto _ : state)
+    for (const FolderItem& file : world.files) benchmark::DoNotOptimize(InDesign::GetVerHexToDec(file, "indd"));
+  state.SetItemsProcessed(state.iterations() * world.files.size());
+}
+BENCHMARK(BM_ReadHeader)->Unit(benchmark::kMillisecond);
+
+void BM_GetInstalledApps(benchmark::State& state) {
+  World world(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) InDesign::GetInstalledApps();
+}
+BENCHMARK(BM_GetInstalledApps)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_GetBootingAppNames(benchmark::State& state) {
+  for (auto _ : state) InDesign::GetBootingAppNames();
+}
+BENCHMARK(BM_GetBootingAppNames)->Unit(benchmark::kMicrosecond);
+
+// The records of a batch of 1,000 documents over M installed bundles.
+void BM_MakeRecords(benchmark::State& state) {
+  World world(static_cast<int>(state.range(0)), 1000);
+  for (auto _ : state)
+    for (const FolderItem& file : world.files) benchmark::DoNotOptimize(InDesign::MakeNewFileClass(file));
+  state.SetItemsProcessed(state.iterations() * world.files.size());
+}
+BENCHMARK(BM_MakeRecords)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Sorting a batch of 1,000 records by the version they open with.
+void BM_SortFilesByVer(benchmark::State& state) {
+  FileClassArray files;
+  for (int i = 0; i < 1000; ++i) {
+    auto record = std::make_shared<FileClass>();
+    record->WillUseVer = QString::number(8 + (i * 7919) % 13);
+    files.push_back(record);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    FileClassArray batch = files;
+    state.ResumeTiming();
+    InDesign::SortFilesByVer(batch);
+  }
+}
+BENCHMARK(BM_SortFilesByVer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  App app(argc, argv);
+  app.SetExecutableFile(FolderItem(QStringLiteral(VORNID_BUNDLE_DIR "/Contents/MacOS/" VORNID_APP_NAME)));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
