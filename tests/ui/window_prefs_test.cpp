@@ -1,9 +1,13 @@
 // The preferences window: one at a time, its box shows the always-show setting when the
 // window opens and changes it at once.
 #include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include "app/preferences.h"
+#include "tests/support/scoped_home.h"
 #include "tests/support/test_app.h"
 #include "ui/main_menu_bar.h"
 #include "ui/window_prefs.h"
@@ -75,6 +79,32 @@ class WindowPrefsTest : public QObject {
     QCOMPARE(Preferences::pIsAlwaysShowNotification, true);
     QTest::keyClick(box, Qt::Key_Space);
     QCOMPARE(Preferences::pIsAlwaysShowNotification, false);
+  }
+
+  // The box's last state is what the settings file holds after the quit.
+  void theSettingFileHoldsTheBoxAfterTheQuit_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("on") << 1 << true;
+    QTest::newRow("on and off again") << 2 << false;
+  }
+  void theSettingFileHoldsTheBoxAfterTheQuit() {
+    QFETCH(int, clicks);
+    QFETCH(bool, saved);
+    ScopedHome home;
+    Preferences::Raed();
+    QVERIFY(Preferences::Prefs);
+    WindowPrefs* window = ChoosePreferences();
+    QVERIFY(window);
+    QVERIFY(!window->CheckBox1()->isChecked());
+    for (int i = 0; i < clicks; ++i) QTest::keyClick(window->CheckBox1(), Qt::Key_Space);
+    // What the application runs when it quits.
+    App::instance()->Event_Close();
+
+    QFile file(home.ApplicationSupport() + "/Vorn Id/Vorn Id.pref");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(settings.value("IsAlwaysShowNotification"), QJsonValue(saved));
   }
 
   void theWindowHasTheDesignedSizeAndButtons() {
