@@ -16,6 +16,7 @@
 #include "ui/cocoa_menu.h"
 #include "ui/main_menu_bar.h"
 #include "ui/menu_holder_window.h"
+#include "ui/responder_chain.h"
 
 namespace {
 constexpr int64_t kMinimumSystemVersion = 101500;  // macOS 10.15
@@ -170,8 +171,8 @@ void App::Event_EnableMenuItems() {
       }
   }
   if (!front) return;
-  WindowMinimize()->SetEnabled(front->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  WindowZoom()->SetEnabled(front->minimumSize() != front->maximumSize());
+  WindowMinimize()->SetEnabled(ResponderChain::WindowHasMinimizeButton(front));
+  WindowZoom()->SetEnabled(ResponderChain::WindowIsResizable(front));
   WindowBringAlltoFront()->Enable();
 }
 

@@ -1,6 +1,22 @@
-// Placeholders until the preferences and change-log windows are built.
+// The menu handlers of App that show the preferences and change-log windows.
 #include "app/app.h"
+#include "ui/change_log_window.h"
+#include "ui/window_prefs.h"
 
-bool App::_HelpChangeLog_Action() { return true; }
+namespace {
+void ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+}  // namespace
 
-bool App::_FilePreferences_Action() { return true; }
+bool App::_HelpChangeLog_Action() {
+  ShowInFront(ChangeLogWindow::Instance());
+  return true;
+}
+
+bool App::_FilePreferences_Action() {
+  ShowInFront(WindowPrefs::Instance());
+  return true;
+}
