@@ -7,7 +7,6 @@ void Window1::OpenWithSelectApp() {}
 bool Window1::ShowAlertIMixed() { return true; }
 bool Window1::QuitTheApp(const FolderItem&) { return false; }
 void Window1::AppList_Open() {}
-bool Window1::AppList_CellTextPaint(QPainter&, int, int, int, int) { return false; }
 void Window1::AppList_Change() {}
 void Window1::AppList_DoubleClick() {}
 bool Window1::AppList_KeyDown(const QString&) { return false; }
@@ -17,5 +16,3 @@ void Window1::PushButtonCancel_Action() {}
 void Window1::CheckBox1_Action() {}
 void Window1::CheckBox2_Action() {}
 void Window1::PushButtonQuit_Action() {}
-bool Window1::Canvas1_MouseDown(int, int) { return true; }
-void Window1::Canvas1_MouseUp(int, int) {}

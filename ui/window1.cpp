@@ -264,3 +264,11 @@ QFrame* Window1::Separator1() const { return findChild<QFrame*>("Separator1"); }
 QLabel* Window1::LabelMsg() const { return findChild<QLabel*>("LabelMsg"); }
 QFrame* Window1::Separator2() const { return findChild<QFrame*>("Separator2"); }
 Canvas* Window1::Canvas2() const { return findChild<Canvas*>("Canvas2"); }
+
+// The grey of unusable rows comes from the list's CellTextColor, which AppList_Open
+// sets; the list draws the text itself.
+bool Window1::AppList_CellTextPaint(QPainter&, int, int, int, int) { return false; }
+
+// The document icon claims presses and does nothing with them.
+bool Window1::Canvas1_MouseDown(int, int) { return true; }
+void Window1::Canvas1_MouseUp(int, int) {}
