@@ -1,0 +1,24 @@
+#pragma once
+// One value of an application bundle's Contents/Info.plist, as text.
+#include <QByteArray>
+#include <QString>
+#include <plist/plist.h>
+
+#include "platform/folder_item.h"
+
+namespace MBS_AppInfo {
+
+// The value of key in app's Contents/Info.plist (XML or binary) as text; empty when the
+// bundle, the file or the key gives nothing, or the file is no property list with a
+// dictionary at its root. Throws NilObjectException for a nil app, IOException when
+// the file exists but cannot be read.
+QString Get(const FolderItem& app, const QString& key);
+
+// The same, from the bytes of a property list.
+QString GetFromData(const QByteArray& plistBytes, const QString& key);
+
+// A string gives its text; an array the texts of its items joined by ", " (nested
+// arrays flattened); anything else, and null, the empty text.
+QString CFObjectMBStoString(plist_t value);
+
+}  // namespace MBS_AppInfo

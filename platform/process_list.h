@@ -1,0 +1,25 @@
+#pragma once
+// The running processes: each one's executable and the bundle identifier of the
+// application bundle it lies in (X.app/Contents/MacOS/exe).
+#include <QList>
+#include <QString>
+#include <sys/types.h>
+
+namespace ProcessList {
+
+struct Process {
+  pid_t Pid = 0;
+  QString Path;      // the executable's absolute path
+  QString BundleID;  // CFBundleIdentifier of the bundle three levels up; empty when none
+};
+
+// A snapshot of the running processes, in the system's order. A process that ends
+// while the list is read is left out; this never fails.
+QList<Process> Running();
+
+// The bundle identifier for an executable path: the CFBundleIdentifier in
+// <bundle>/Contents/Info.plist when the executable lies in <bundle>/Contents/MacOS;
+// empty otherwise or when the property list cannot be read.
+QString BundleIdentifierOfExecutable(const QString& executablePath);
+
+}  // namespace ProcessList
