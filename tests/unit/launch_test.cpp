@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchRow{"FifteenAndFifteenPointZeroAreSeparateGroups",
                   {{"15", "15.0"}},
                   {{15, 0, kOwn}, {14, 0, Use("15", "15.0")}},
-                  {{"15", {0}, false}, {"15", {1}, true}}},
+                  // The older document sorts first and keeps its place among equal values.
+                  {{"15", {1}, false}, {"15", {0}, true}}},
         LaunchRow{"AnOlderDocumentPickedForANewerVersionJoinsThatGroup",
                   {{"14", "14.0"}, {"15", "15.0"}},
                   {{14, 0, kOwn}, {14, 0, Use("15", "15.0")}, {15, 0, Use("15", "15.0")}, {14, 0, kOwn}},
