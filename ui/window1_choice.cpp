@@ -5,11 +5,11 @@
 #include <QColor>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "app/app.h"
 #include "app/localized.h"
 #include "app/preferences.h"
+#include "inspection/regex_qeto.h"
 #include "inspection/string_ex.h"
 #include "ui/my_list_box.h"
 #include "ui/window1.h"
@@ -21,6 +21,14 @@ FolderItem Bundle(const myListBox& list, int row) {
   const QVariant tag = list.CellTag(row, 0);
   if (tag.metaType() != QMetaType::fromType<FolderItem>()) return {};
   return tag.value<FolderItem>();
+}
+
+FolderItem SelectedBundle(const myListBox& list) {
+  const int row = list.ListIndex();
+  if (row == -1) return {};
+  const FolderItem bundle = Bundle(list, row);
+  if (bundle.IsNil() || !bundle.Exists()) return {};
+  return bundle;
 }
 
 bool IsUsable(const myListBox& list, int row) { return list.CellTag(row, 1).toBool(); }
@@ -40,12 +48,9 @@ QString OpenVersion(const QString& versionText) {
 }
 
 QString ShortName(const QString& rowName) {
-  QString name = StringEx::ReplaceFirst(rowName, QStringLiteral("Adobe InDesign "), QString());
+  const QString name = StringEx::ReplaceFirst(rowName, QStringLiteral("Adobe InDesign "), QString());
   // Cut at the first blank: "CC 2019" is shown as "CC".
-  static const QRegularExpression firstBlank(QStringLiteral(" .+"));
-  const QRegularExpressionMatch match = firstBlank.match(name);
-  if (match.hasMatch()) name.remove(match.capturedStart(), match.capturedLength());
-  return name;
+  return RegExQeto::Replace(name, QStringLiteral(" .+"), QString(), 0, true);
 }
 
 }  // namespace Window1Rows

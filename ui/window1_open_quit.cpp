@@ -32,9 +32,8 @@ FileClass& Record(int64_t idx) { return *App::instance()->Files.at(static_cast<s
 void Window1::OpenWithSelectApp() {
   const myListBox& list = *AppList();
   const int row = list.ListIndex();
-  if (row == -1) return;
-  const FolderItem bundle = Window1Rows::Bundle(list, row);
-  if (bundle.IsNil() || !bundle.Exists()) return;
+  const FolderItem bundle = Window1Rows::SelectedBundle(list);
+  if (bundle.IsNil()) return;
   if (InDesign::IsBootedDiffApp(bundle) && ShowAlertIMixed()) return;
 
   FileClass& record = Record(idx);
@@ -78,11 +77,8 @@ void Window1::AppList_DoubleClick() {
 }
 
 void Window1::PushButtonQuit_Action() {
-  const myListBox& list = *AppList();
-  const int row = list.ListIndex();
-  if (row == -1) return;
-  const FolderItem bundle = Window1Rows::Bundle(list, row);
-  if (bundle.IsNil() || !bundle.Exists()) return;
+  const FolderItem bundle = Window1Rows::SelectedBundle(*AppList());
+  if (bundle.IsNil()) return;
 
   PushButtonQuit()->setEnabled(false);
   if (!QuitTheApp(bundle))
