@@ -2,7 +2,9 @@
 // The chooser window's application list: rows of cells with tags, a picture per row,
 // striped backgrounds with thin lines, and a Finder-like numeric-aware sort.
 // Rows and columns are numbered from 0; -1 means "no row".
+#include <QColor>
 #include <QIcon>
+#include <QPainter>
 #include <QString>
 #include <QTreeWidget>
 #include <QVariant>
@@ -42,6 +44,9 @@ class myListBox : public QTreeWidget {
   void SetListIndex(int row);
   int SelectedRowIndex() const { return ListIndex(); }
 
+  // Comma-separated widths in points; "*" takes the width the others leave ("*,90,64").
+  void SetColumnWidths(const QString& widths);
+
   // 0 left, 1 left, 2 centre, 3 right.
   void SetColumnAlignment(int column, int alignment);
   // Redraws a cell; -1 for every row or column.
@@ -56,7 +61,7 @@ class myListBox : public QTreeWidget {
   // selected row. Returns true when the cell is left to the selection's own drawing.
   bool Event_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column) const;
 
-  // Decides a cell's text colour; the owner sets it (grey for unusable rows).
+  // Decides a cell's text colour before CellTextPaint is raised; unset, the palette's.
   std::function<QColor(int row, int column)> CellTextColor;
 
  signals:
@@ -66,6 +71,13 @@ class myListBox : public QTreeWidget {
   void CellClick(int row, int column);
   // A key, before the list handles it; set *handled to keep it from the list.
   void KeyDown(const QString& key, bool* handled);
+  // Raised after the list has painted a cell's background; set *handled to keep the
+  // list's result true.
+  void CellBackgroundPaint(QPainter* g, int row, int column, bool* handled);
+  // Raised before a cell's text is drawn, with the painter's pen in the text colour
+  // (x, y: where the text starts in the cell). A receiver may change the pen to change
+  // the colour; set *handled when it has drawn the text itself.
+  void CellTextPaint(QPainter* g, int row, int column, int x, int y, bool* handled);
 
  protected:
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -74,7 +86,13 @@ class myListBox : public QTreeWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class myListBoxDelegate;
+  void selectRow(int row);
+  QColor textColorFor(int row, int column, QColor color) const;
+
   int mLastIndex = -1;
+  bool mSelectingInCode = false;
+  QList<int> mColumnAlignment;
   int mSortedColumn = 0;
   int mDefaultRowHeight = 26;
   QList<int> mSortDirection;

@@ -4,6 +4,7 @@
 // versions, can quit a running InDesign, and ends with a pick or a cancel.
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 #include "platform/folder_item.h"
 
@@ -12,7 +13,10 @@ class QPushButton;
 class QCheckBox;
 class QLabel;
 class QFrame;
+class QMenuBar;
+class QPainter;
 class MenuItem;
+class DesignLayout;
 
 // A control that shows a picture (the document icon, the caution badge).
 class Canvas;
@@ -46,6 +50,17 @@ class Window1 : public QDialog {
   QFrame* Separator2() const;
   Canvas* Canvas2() const;
 
+  // The content area below the menu bar, in points; the design is 450 x 390.
+  int Width() const;
+  int Height() const;
+  void SetHeight(int height);
+  int MinWidth() const;
+  int MinHeight() const;
+  void SetMinHeight(int height);
+
+  // The item of that name in the window's menu bar, or null.
+  MenuItem* MenuItemNamed(const QString& name) const;
+
   // Filling and refreshing.
   void SetAppList();
   void SetFileInfo();
@@ -61,6 +76,8 @@ class Window1 : public QDialog {
 
   // Control handlers.
   void AppList_Open();
+  // Before a cell's text is drawn: g's pen is the text colour; true when drawn here.
+  bool AppList_CellTextPaint(QPainter& g, int row, int column, int x, int y);
   void AppList_Change();
   void AppList_DoubleClick();
   bool AppList_KeyDown(const QString& key);
@@ -70,19 +87,32 @@ class Window1 : public QDialog {
   void CheckBox1_Action();
   void CheckBox2_Action();
   void PushButtonQuit_Action();
+  bool Canvas1_MouseDown(int x, int y);
+  void Canvas1_MouseUp(int x, int y);
 
   // The window's Open event: hides the title-bar buttons and fits it on its screen.
   void Event_Open();
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // The window has no close button: it ends only through Open or Cancel.
+  void resizeEvent(QResizeEvent* event) override;
+  // The window has no close button: a close that the window's own handlers do not ask
+  // for (the window manager, the Close menu item) counts as Cancel.
   void closeEvent(QCloseEvent* event) override;
+  // Escape presses Cancel.
   void reject() override;
 
  private:
   void Layout();
   void CreateControls();
   void _CreateControls0();
+  // Runs a control handler: its errors are reported, and closes it asks for are its own.
+  void Run(const std::function<void()>& handler);
+  int menuBarHeight() const;
+
   bool mOpened = false;
+  int mHandlerDepth = 0;
+  QMenuBar* mMenuBar = nullptr;
+  QWidget* mContent = nullptr;
+  DesignLayout* mDesign = nullptr;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// Keeps a window usable on the screen it is on, and hides the buttons of its title bar.
+// Positions are in the screen's logical coordinates, y growing downwards; a window's
+// bounds are its outer (frame) rectangle.
+#include <cstdint>
+
+class QScreen;
+class QWidget;
+
+namespace WindowEx {
+
+// Grows a resizable window to its minimum size, then moves it, and where needed
+// shrinks it, into the available area of its screen (without menu bar and Dock).
+void AdjustWindow(QWidget* window);
+
+// The screen the window is on; the main screen when it is on none; null when the
+// system has no screen at all.
+QScreen* GetWindowScreen(QWidget* window);
+
+// Sets the window's outer rectangle.
+void SetWindowBounds(QWidget* window, int64_t left, int64_t top, int64_t width, int64_t height);
+
+// Hides the close, minimise, zoom and full-screen buttons of the title bar.
+void HideAllButton(QWidget* window);
+
+}  // namespace WindowEx
