@@ -1,9 +1,7 @@
 // The chooser window's choice: which listed InDesigns may open the document, which row
 // is proposed, and how the Open and Quit buttons follow the selected row.
-#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
-#include <QPalette>
 #include <QPushButton>
 
 #include "app/app.h"
@@ -11,6 +9,7 @@
 #include "app/preferences.h"
 #include "inspection/regex_qeto.h"
 #include "inspection/string_ex.h"
+#include "ui/appearance.h"
 #include "ui/my_list_box.h"
 #include "ui/window1.h"
 #include "ui/window1_rows.h"
@@ -56,8 +55,6 @@ QString ShortName(const QString& rowName) {
 }  // namespace Window1Rows
 
 namespace {
-
-bool IsDarkAppearance() { return QApplication::palette().color(QPalette::Window).lightness() < 128; }
 
 QString OpenCaption(const QString& shortName) {
   if (Localized::kLang() == QLatin1String("ja")) return shortName + Localized::kCapOpenWith();
@@ -145,7 +142,7 @@ void Window1::AppList_Open() {
   // Unusable rows are greyed, except the selected one, which keeps the selection's colour.
   list->CellTextColor = [list](int row, int) -> QColor {
     if (row == list->ListIndex() || Window1Rows::IsUsable(*list, row)) return {};
-    return IsDarkAppearance() ? QColor(0x66, 0x66, 0x66) : QColor(0x99, 0x99, 0x99);
+    return Appearance::IsDarkMode() ? QColor(0x66, 0x66, 0x66) : QColor(0x99, 0x99, 0x99);
   };
 }
 

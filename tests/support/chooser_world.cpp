@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/app.h"
+#include "app/localized.h"
 #include "app/preferences.h"
 #include "inspection/indesign.h"
 #include "platform/keyboard.h"
@@ -12,9 +13,21 @@
 #include "tests/fixtures/header_builder.h"
 #include "ui/my_list_box.h"
 
-ChooserWorld::ChooserWorld() { Apps.UseAsApplicationsFolder(); }
+namespace {
+void DefaultSettings() {
+  Preferences::gAllowOpenHigherVersion = false;
+  Preferences::gAllowQuitButtonActiveted = false;
+  LocalizedTexts::SetCurrentLanguage("en");
+}
+}  // namespace
+
+ChooserWorld::ChooserWorld() {
+  Apps.UseAsApplicationsFolder();
+  DefaultSettings();
+}
 
 ChooserWorld::~ChooserWorld() {
+  DefaultSettings();
   App::instance()->Files.clear();
   Keyboard::SetSource({});
   System::SetTickSource({});

@@ -13,9 +13,10 @@ class myListBox;
 
 class ChooserWorld {
  public:
+  // Starts from the default settings, in English.
   ChooserWorld();
-  // Empties the batch, restores the keyboard and the clock; the bundles' processes end
-  // with the world.
+  // Empties the batch, restores the settings, the language, the keyboard and the clock;
+  // the bundles' processes end with the world.
   ~ChooserWorld();
 
   TestWorld::FakeApplications Apps;

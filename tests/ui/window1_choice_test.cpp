@@ -48,13 +48,6 @@ class Window1ChoiceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Preferences::gAllowOpenHigherVersion = false;
-    Preferences::gAllowQuitButtonActiveted = false;
-    LocalizedTexts::SetCurrentLanguage("en");
-  }
-  void cleanup() { init(); }
-
   void usableRowsAndDefaultRow_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("major");
@@ -205,9 +198,9 @@ class Window1ChoiceTest : public QObject {
     QFETCH(bool, quitEnabled);
     QFETCH(QString, defaultButton);
 
+    ChooserWorld world;
     LocalizedTexts::SetCurrentLanguage(lang);
     Preferences::gAllowQuitButtonActiveted = quitSetting;
-    ChooserWorld world;
     auto window = world.EmptyWindow(major, 0, true);
     FillRows(*window->AppList(), {row});
     window->SetEaseUse();

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/event_loop.h"
 #include "app/localized.h"
@@ -57,12 +58,6 @@ class Window1OpenQuitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Preferences::gAllowOpenHigherVersion = false;
-    Preferences::gAllowQuitButtonActiveted = false;
-    LocalizedTexts::SetCurrentLanguage("en");
-  }
-
   void openStoresThePickAndCloses() {
     ChooserWorld world;
     const FolderItem own = world.Add("19.0.1");
@@ -198,7 +193,10 @@ class Window1OpenQuitTest : public QObject {
     auto window = world.OpenWindow(19, 0, false);
 
     ModalAnswerer answerer;
-    answerer.Act([](QDialog* dialog) { Press(static_cast<Window1*>(dialog)->PushButtonOpen()); });
+    // Pressed after the answerer's turn, so that it is free to answer the warning.
+    answerer.Act([](QDialog* dialog) {
+      QTimer::singleShot(0, dialog, [dialog] { Press(static_cast<Window1*>(dialog)->PushButtonOpen()); });
+    });
     answerer.Press("Quit Vorn Id");
     bool returned = false;
     bool unwound = false;
@@ -246,9 +244,16 @@ class Window1OpenQuitTest : public QObject {
     const int row = RowNamed(list, "Adobe InDesign 2025");
     ClickRow(list, row);
     QVERIFY(window->PushButtonQuit()->isEnabled());
+    // A quit that fails ends with the time-out alert after a few attempts, not 15 s.
+    int64_t ticks = 0;
+    System::SetTickSource([&ticks] { return ticks; });
     QuitCommands commands;
+    commands.OnEach = [&ticks] { ticks += 450; };
+    ModalAnswerer answerer;
+    answerer.Press("Quit Vorn Id");
     Press(window->PushButtonQuit());
 
+    QVERIFY(answerer.Shown().isEmpty());
     QCOMPARE(commands.Lines.size(), 1);
     QVERIFY(!world.Apps.IsRunning(running));
     QVERIFY(window->isVisible());
