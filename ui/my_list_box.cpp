@@ -245,7 +245,11 @@ void myListBox::InvalidateCell(int row, int column) {
 }
 
 int myListBox::FinderCompare(const QString& a, const QString& b) {
-  QCollator collator;
+  // The user's order; the C locale has no collation rules (and no numeric mode), so
+  // English stands in for it.
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+  QCollator collator(locale);
   collator.setNumericMode(true);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   const int result = collator.compare(a, b);

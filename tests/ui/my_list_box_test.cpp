@@ -1,0 +1,184 @@
+// The application list box: striped rows with thin lines in both appearances, nothing
+// of its own under a selected row, the Finder-like order, and its change event.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/support/test_app.h"
+#include "ui/my_list_box.h"
+
+namespace {
+
+QPalette DarkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  p.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+  p.setColor(QPalette::Text, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::white);
+  return p;
+}
+
+}  // namespace
+
+class MyListBoxTest : public QObject {
+  Q_OBJECT
+
+  // A list of three rows at 450 x 200 with columns "*,90,64", drawn into an image.
+  struct Drawn {
+    myListBox list;
+    QImage image;
+    explicit Drawn(int selectedRow = -1) {
+      list.SetColumnWidths("*,90,64");
+      list.resize(450, 200);
+      for (const char* name : {"Adobe InDesign 2023", "Adobe InDesign 2024", "Adobe InDesign 2025"}) list.AddRow(name);
+      if (selectedRow >= 0) list.SetListIndex(selectedRow);
+      image = list.viewport()->grab().toImage();
+    }
+    QRgb At(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+  };
+
+ private slots:
+  void cleanup() { QApplication::setPalette(QPalette()); }
+
+  void stripesAndLines_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<uint>("odd");
+    QTest::addColumn<uint>("line");
+    QTest::newRow("light") << false << 0xF1F2F2u << 0xD5D5D5u;
+    QTest::newRow("dark") << true << 0x1F1F1Fu << 0x333333u;
+  }
+
+  void stripesAndLines() {
+    QFETCH(bool, dark);
+    QFETCH(uint, odd);
+    QFETCH(uint, line);
+    if (dark) QApplication::setPalette(DarkPalette());
+    Drawn d;
+    const int col0Right = d.list.columnWidth(0) - 1;
+    const int col1Right = col0Right + 90;
+    const int lastRight = col1Right + 64;
+    // Row 1 (odd) is striped; row 0 (even) is the nearly clear white over the base in
+    // the light appearance, 0x171717 in the dark one.
+    QCOMPARE(d.At(100, 26 + 10), odd);
+    QCOMPARE(d.At(100, 10), dark ? 0x171717u : 0xFFFFFFu);
+    // The line under each cell is at y = 25 of a 26-point row.
+    QCOMPARE(d.At(100, 25), line);
+    QCOMPARE(d.At(100, 26 + 25), line);
+    QCOMPARE(d.At(100, 24), dark ? 0x171717u : 0xFFFFFFu);
+    // Columns 0 and 1 get a line at their right edge; the last column none.
+    QCOMPARE(d.At(col0Right, 10), line);
+    QCOMPARE(d.At(col1Right, 10), line);
+    QVERIFY(d.At(lastRight, 10) != line);
+    QVERIFY(d.At(lastRight - 1, 10) != line);
+  }
+
+  void selectedRowGetsNoStripesOrLines() {
+    Drawn d(1);
+    const QRgb highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFF;
+    const QRgb inactive = QApplication::palette().color(QPalette::Inactive, QPalette::Highlight).rgb() & 0xFFFFFF;
+    const QRgb middle = d.At(100, 26 + 10);
+    QVERIFY(middle == highlight || middle == inactive);
+    QVERIFY(d.At(100, 26 + 25) != 0xD5D5D5u);
+    QVERIFY(d.At(d.list.columnWidth(0) - 1, 26 + 10) != 0xD5D5D5u);
+    QImage scratch(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    QVERIFY(d.list.Event_CellBackgroundPaint(painter, QRect(0, 0, 10, 10), 1, 0));
+    QVERIFY(!d.list.Event_CellBackgroundPaint(painter, QRect(0, 0, 10, 10), 0, 0));
+  }
+
+  void finderCompare_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("result");
+    QTest::newRow("9 before 15") << "9.0" << "15.0" << -1;
+    QTest::newRow("15 after 10") << "15.0" << "10.0" << 1;
+    QTest::newRow("13.1 before 13.10") << "13.1" << "13.10" << -1;
+    QTest::newRow("13.2 before 13.10") << "13.2" << "13.10" << -1;
+    QTest::newRow("equal") << "19.0.1" << "19.0.1" << 0;
+    QTest::newRow("8.0.2 before 10.0") << "8.0.2" << "10.0" << -1;
+  }
+
+  void finderCompare() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, result);
+    QCOMPARE(myListBox::FinderCompare(a, b), result);
+  }
+
+  void sortsByTheSortedColumn() {
+    myListBox list;
+    const QStringList versions{"15.0", "9.0", "10.0", "13.10", "13.1"};
+    for (const QString& v : versions) {
+      list.AddRow("v" + v);
+      list.SetCell(list.LastIndex(), 1, v);
+      list.SetCellTag(list.LastIndex(), 0, v);
+    }
+    list.SetColumnSortDirection(1, 1);
+    list.SetSortedColumn(1);
+    list.Sort();
+    QStringList sorted;
+    for (int row = 0; row < list.ListCount(); ++row) {
+      sorted << list.Cell(row, 1);
+      QCOMPARE(list.CellTag(row, 0).toString(), list.Cell(row, 1));  // tags travel with their rows
+    }
+    QCOMPARE(sorted, QStringList({"9.0", "10.0", "13.1", "13.10", "15.0"}));
+  }
+
+  // Setting the selection in code raises Change as the user's selection does, also for
+  // the row that is already selected.
+  void changeRaisedOnEverySelection() {
+    myListBox list;
+    list.AddRow("a");
+    list.AddRow("b");
+    QSignalSpy change(&list, &myListBox::Change);
+    list.SetListIndex(1);
+    QCOMPARE(change.count(), 1);
+    list.SetListIndex(1);
+    QCOMPARE(change.count(), 2);
+    QCOMPARE(list.ListIndex(), 1);
+    list.SetListIndex(-1);
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(change.count(), 3);
+    list.setCurrentItem(list.topLevelItem(0));  // as a click would
+    QCOMPARE(change.count(), 4);
+    QCOMPARE(list.SelectedRowIndex(), 0);
+    list.DeleteAllRows();
+    QCOMPARE(change.count(), 5);
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(list.LastIndex(), -1);
+  }
+
+  void keysReachTheOwnerFirst() {
+    myListBox list;
+    list.AddRow("a");
+    list.AddRow("b");
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QString seen;
+    connect(&list, &myListBox::KeyDown, this, [&](const QString& key, bool* handled) {
+      seen = key;
+      *handled = true;
+    });
+    QTest::keyClick(&list, Qt::Key_Up);
+    QCOMPARE(seen.toUtf8().toHex().toUpper(), QByteArray("1E"));
+    QCOMPARE(list.ListIndex(), -1);  // handled: the list did not move
+  }
+
+  void rowHeightAndText() {
+    myListBox list;
+    list.resize(450, 200);
+    list.AddRow("Adobe InDesign 2024");
+    list.SetCell(0, 2, "Booting");
+    QCOMPARE(list.visualItemRect(list.topLevelItem(0)).height(), 26);
+    QCOMPARE(list.Cell(0, 0), QString("Adobe InDesign 2024"));
+    QCOMPARE(list.Cell(0, 1), QString());
+    QCOMPARE(list.Cell(0, 2), QString("Booting"));
+    QCOMPARE(list.Cell(5, 0), QString());
+  }
+};
+
+VORNID_QTEST_MAIN(MyListBoxTest)
+#include "my_list_box_test.moc"
