@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/exceptions.h"
 #include "platform/property_list.h"
@@ -18,13 +17,8 @@ constexpr int kMaxDepth = 64;
 QString ToText(plist_t value, int depth) {
   if (value == nullptr) return {};
   switch (plist_get_node_type(value)) {
-    case PLIST_STRING: {
-      char* text = nullptr;
-      plist_get_string_val(value, &text);
-      const QString result = QString::fromUtf8(text);
-      std::free(text);
-      return result;
-    }
+    case PLIST_STRING:
+      return PropertyList::Text(value);
     case PLIST_ARRAY: {
       if (depth >= kMaxDepth) return {};
       const uint32_t count = plist_array_get_size(value);

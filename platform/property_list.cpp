@@ -1,7 +1,6 @@
 #include "platform/property_list.h"
 
 #include <QFile>
-#include <cstdlib>
 
 namespace PropertyList {
 
@@ -17,15 +16,18 @@ Ptr Parse(const QByteArray& bytes) {
   return Ptr(root);
 }
 
+QString Text(plist_t node) {
+  if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return {};
+  // Not plist_get_string_val: it asserts (aborts the process) on a string with a NUL.
+  uint64_t length = 0;
+  const char* text = plist_get_string_ptr(node, &length);
+  if (text == nullptr || length > static_cast<uint64_t>(kMaxFileSize)) return {};
+  return QString::fromUtf8(text, static_cast<qsizetype>(length));
+}
+
 QString StringValue(plist_t dict, const QString& key) {
   if (dict == nullptr || plist_get_node_type(dict) != PLIST_DICT) return {};
-  plist_t value = plist_dict_get_item(dict, key.toUtf8().constData());
-  if (value == nullptr || plist_get_node_type(value) != PLIST_STRING) return {};
-  char* text = nullptr;
-  plist_get_string_val(value, &text);
-  const QString result = QString::fromUtf8(text);
-  std::free(text);
-  return result;
+  return Text(plist_dict_get_item(dict, key.toUtf8().constData()));
 }
 
 Ptr ParseFile(const QString& path) {

@@ -17,6 +17,10 @@ using Ptr = std::unique_ptr<void, Free>;
 // list libplist can read.
 Ptr Parse(const QByteArray& bytes);
 
+// The text of a string node (empty for any other node). A string may hold NUL bytes in
+// a binary property list; its whole length is taken.
+QString Text(plist_t node);
+
 // The string stored under key in the dictionary; empty when dict is no dictionary or
 // the value is absent or no string.
 QString StringValue(plist_t dict, const QString& key);

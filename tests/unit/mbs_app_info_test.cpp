@@ -80,3 +80,21 @@ TEST(MBS_AppInfoTest, UnreadableInfoPlistGivesEmptyTextUnprivileged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing: a binary plist whose string holds a NUL byte made libplist abort.
+TEST(MBS_AppInfoTest, StringWithNulByteInBinaryPlistDoesNotAbort) {
+  QFile kept(VORNID_SOURCE_DIR "/tests/fuzz/plist_inputs/crash-string-with-nul");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  const QByteArray plist = kept.readAll().mid(1);  // the first byte picks the fuzzer's key
+  EXPECT_EQ(MBS_AppInfo::GetFromData(plist, "CFBundleShortVersionString"), "");
+  // An array of the same string twice and a number: the NUL stays part of the text.
+  const QStringList parts = MBS_AppInfo::GetFromData(plist, "Adobe Product Build").split(", ");
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[0], parts[1]);
+  EXPECT_TRUE(parts[0].contains(QChar(0)));
+  EXPECT_EQ(parts[2], "");
+}
+
+}  // namespace
