@@ -9,6 +9,7 @@
 #include "app/localized.h"
 #include "app/preferences.h"
 #include "inspection/indesign.h"
+#include "inspection/string_ex.h"
 #include "platform/about_panel.h"
 #include "platform/exceptions.h"
 #include "platform/shell.h"
@@ -148,7 +149,7 @@ void App::Event_Open() {
   if (InDesign::InstalledApps.isEmpty()) return;
   const FolderItem newest = InDesign::InstalledApps.last();
   if (newest.IsNil()) return;
-  if (InDesign::AppVersion(newest) != Preferences::pIconVersion) InDesign::GetIconFile();
+  if (!StringEx::Equals(InDesign::AppVersion(newest), Preferences::pIconVersion)) InDesign::GetIconFile();
 }
 
 void App::localizeMenuText() {

@@ -4,8 +4,9 @@
 //   sw_vers -productVersion   prints $VORNID_PRODUCT_VERSION, else kDefaultProductVersion
 //   open -a APP DOC...        starts APP's executable (Info.plist CFBundleExecutable) with
 //                             the documents as absolute paths, detached (own session,
-//                             stdio on /dev/null); returns once it has started. When that
-//                             executable runs already, the running one "receives" the
+//                             stdio on /dev/null); returns once it has logged its start
+//                             (at most two seconds), as macOS open returns once the
+//                             application has its documents. When that executable runs, the running one "receives" the
 //                             documents: they are appended to APP/Contents/launch.log as
 //                             one JSON array line, the line the fake InDesign writes for
 //                             its own arguments when it starts.
@@ -18,6 +19,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -102,7 +104,8 @@ std::vector<pid_t> ProcessesOf(const QString& executable, const QString& folder)
 
 // Starts the program in a session of its own, its stdio on /dev/null, and returns
 // once it has replaced the forked child, so that a following check sees it running.
-bool StartDetached(const QString& program, const std::vector<QString>& arguments) {
+// Returns its pid, or 0 when it could not be started.
+pid_t StartDetached(const QString& program, const std::vector<QString>& arguments) {
   const QByteArray path = program.toLocal8Bit();
   std::vector<QByteArray> storage;
   storage.push_back(path);
@@ -112,9 +115,9 @@ bool StartDetached(const QString& program, const std::vector<QString>& arguments
   argv.push_back(nullptr);
 
   int ready[2];
-  if (pipe2(ready, O_CLOEXEC) != 0) return false;
+  if (pipe2(ready, O_CLOEXEC) != 0) return 0;
   const pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) return 0;
   if (child == 0) {
     setsid();
     const int null = open("/dev/null", O_RDWR);
@@ -137,9 +140,9 @@ bool StartDetached(const QString& program, const std::vector<QString>& arguments
   close(ready[0]);
   if (got > 0) {
     std::fprintf(stderr, "open: cannot start %s: %s\n", path.constData(), std::strerror(error));
-    return false;
+    return 0;
   }
-  return true;
+  return child;
 }
 
 // Hands the documents to the running instance: one line in its launch log.
@@ -191,7 +194,18 @@ int Open(int argc, char** argv) {
     if (documents.empty()) return 0;  // already running: nothing to bring to the front here
     return HandOver(bundle, documents) ? 0 : 1;
   }
-  return StartDetached(executable, documents) ? 0 : 1;
+  const QString log = bundle + "/Contents/launch.log";
+  const qint64 logSize = QFileInfo(log).size();
+  const pid_t pid = StartDetached(executable, documents);
+  if (pid <= 0) return 1;
+  // A later hand-over to this instance must come after its own start line.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < deadline && waitpid(pid, nullptr, WNOHANG) == 0) {
+    QFileInfo info(log);
+    if (info.exists() && info.size() != logSize) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return 0;
 }
 
 int OsaScript(int argc, char** argv) {

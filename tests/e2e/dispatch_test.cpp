@@ -1,0 +1,188 @@
+// The built application started as a user starts it: documents on its command line, a
+// temporary home with seeded settings, a fresh test world as the Applications folder.
+// What reached each fake InDesign is read from its launch log.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/fixtures/header_builder.h"
+#include "tests/fixtures/test_world.h"
+#include "tests/support/test_app.h"
+#include "tests/support/world_processes.h"
+
+namespace {
+
+class UserRun {
+ public:
+  UserRun() : mApps(mRoot.path() + "/Applications") { QDir().mkpath(DocumentsPath()); }
+  ~UserRun() { WorldProcesses::EndAllUnder(mApps.Path()); }
+
+  TestWorld::FakeApplications& Apps() { return mApps; }
+  QString DocumentsPath() const { return mRoot.path() + "/Documents"; }
+  QString SupportPath() const { return mRoot.path() + "/home/Application Support"; }
+  QString SettingsPath() const { return SupportPath() + "/Vorn Id/Vorn Id.pref"; }
+
+  FolderItem Document(const QString& name, int major, int minor = 0, const QString& folder = QString()) {
+    const QString dir = folder.isEmpty() ? DocumentsPath() : DocumentsPath() + "/" + folder;
+    QDir().mkpath(dir);
+    const HeaderBuilder::Kind kind = name.endsWith(".indb")   ? HeaderBuilder::Kind::Book
+                                     : name.endsWith(".indl") ? HeaderBuilder::Kind::Library
+                                                              : HeaderBuilder::Kind::Document;
+    return HeaderBuilder::WriteDocument(dir, name,
+                                        HeaderBuilder::Header(kind, HeaderBuilder::Order::Big,
+                                                              static_cast<uint32_t>(major), static_cast<uint32_t>(minor)));
+  }
+  QString File(const QString& name, const QByteArray& contents = "text") {
+    QFile file(DocumentsPath() + "/" + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    return file.fileName();
+  }
+
+  // The settings of a user who ran this build before, with the icons of the newest
+  // InDesign imported: no notice is due.
+  void SeedSettings(const QString& newestVersion) {
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"AllowOpenHigherVersion", false},
+                                         {"AllowQuitButtonActiveted", false},
+                                         {"IconVersion", newestVersion},
+                                         {"IsAlwaysShowNotification", false},
+                                         {"NonReleaseVersion", 78}})
+                   .toJson());
+  }
+  QJsonObject Settings() const {
+    QFile file(SettingsPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+  }
+
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", mRoot.path() + "/home");
+    env.insert("XDG_DATA_HOME", SupportPath());
+    env.insert("VORNID_APPLICATIONS_DIR", mApps.Path());
+    if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+  }
+
+  // Runs the application with the arguments; its exit code (-1 when it crashed or hung).
+  int Run(const QStringList& arguments) {
+    QProcess app;
+    app.setProcessEnvironment(Environment());
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(TestApp::ExecutablePath(), arguments);
+    if (!app.waitForStarted(10000)) return -1;
+    if (!app.waitForFinished(60000)) {
+      app.kill();
+      app.waitForFinished();
+      return -1;
+    }
+    return app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
+  }
+
+  // The settings as a run of this build leaves them.
+  void ExpectSettingsSaved(const QString& iconVersion) {
+    const QJsonObject settings = Settings();
+    EXPECT_EQ(settings.value("NonReleaseVersion").toInteger(), 78);
+    EXPECT_EQ(settings.value("IconVersion").toString(), iconVersion);
+    EXPECT_FALSE(settings.value("IsAlwaysShowNotification").toBool());
+    EXPECT_EQ(settings.size(), 5);
+  }
+
+ private:
+  QTemporaryDir mRoot;
+  TestWorld::FakeApplications mApps;
+};
+
+QList<QStringList> Log(const FolderItem& bundle) { return TestWorld::LaunchLog(bundle); }
+
+TEST(DispatchTest, ADocumentOpensDirectlyWithItsOwnVersion) {
+  UserRun run;
+  const FolderItem v18 = run.Apps().AddInDesign("18.0");
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0");
+  const FolderItem doc = run.Document("Story.indd", 19);
+
+  EXPECT_EQ(run.Run({doc.NativePath()}), 0);
+  EXPECT_EQ(Log(v19), QList<QStringList>{{doc.NativePath()}});
+  EXPECT_TRUE(Log(v18).isEmpty());
+  EXPECT_EQ(WorldProcesses::Under(run.Apps().Path()).size(), 1u);
+  run.ExpectSettingsSaved("19.0");
+}
+
+TEST(DispatchTest, DocumentsOfSeveralVersionsAreLaunchedOneGroupPerVersion) {
+  UserRun run;
+  const FolderItem v75 = run.Apps().AddInDesign("7.5");
+  const FolderItem v18 = run.Apps().AddInDesign("18.0");
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0");
+  const FolderItem a = run.Document("a 19.indd", 19);
+  const FolderItem b = run.Document("b 18.indt", 18);
+  const FolderItem c = run.Document("c 19.indd", 19, 2);
+  const FolderItem d = run.Document("d 7.5.indd", 7, 5);
+  const FolderItem e = run.Document("e 18.indd", 18, 1);
+
+  EXPECT_EQ(run.Run({a.NativePath(), b.NativePath(), c.NativePath(), d.NativePath(), e.NativePath()}), 0);
+  // One start each, the documents of a version in the order they were handed over.
+  EXPECT_EQ(Log(v75), QList<QStringList>{{d.NativePath()}});
+  EXPECT_EQ(Log(v18), (QList<QStringList>{{b.NativePath(), e.NativePath()}}));
+  EXPECT_EQ(Log(v19), (QList<QStringList>{{a.NativePath(), c.NativePath()}}));
+  run.ExpectSettingsSaved("19.0");
+}
+
+TEST(DispatchTest, ADropMixedWithOtherFilesLaunchesOnlyTheInDesignDocuments) {
+  UserRun run;
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0");
+  const FolderItem doc = run.Document("Layout.indd", 19);
+  const FolderItem book = run.Document("Book.indb", 19);
+  const FolderItem library = run.Document("Swatches.indl", 19);
+
+  EXPECT_EQ(run.Run({run.File("notes.txt"), doc.NativePath(), run.File("picture.png"),
+                     run.DocumentsPath() + "/missing.indd", book.NativePath(), library.NativePath()}),
+            0);
+  ASSERT_EQ(Log(v19).size(), 1);
+  EXPECT_EQ(Log(v19).first(), (QStringList{doc.NativePath(), book.NativePath(), library.NativePath()}));
+  run.ExpectSettingsSaved("19.0");
+}
+
+TEST(DispatchTest, OnlyOtherFilesLaunchNothingAndTheRunEnds) {
+  UserRun run;
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0");
+
+  EXPECT_EQ(run.Run({run.File("notes.txt"), run.File("report.pdf", "%PDF")}), 0);
+  EXPECT_TRUE(Log(v19).isEmpty());
+  EXPECT_TRUE(WorldProcesses::Under(run.Apps().Path()).empty());
+  run.ExpectSettingsSaved("19.0");
+}
+
+TEST(DispatchTest, HostileNamesReachTheInDesignIntactAndNothingElseRuns) {
+  UserRun run;
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0");
+  const QStringList names{"blank name", "it's \"quoted\"", "$(touch canary)", "`touch canary`",
+                          "semi; touch canary", "and && touch canary", "new\nline", QString::fromUtf8("日本語の書類")};
+  QStringList paths;
+  for (const QString& name : names) paths << run.Document(name + ".indd", 19, 0, name).NativePath();
+
+  QTemporaryDir cwd;
+  const QString oldCwd = QDir::currentPath();
+  QDir::setCurrent(cwd.path());  // the application's shell runs here
+  EXPECT_EQ(run.Run(paths), 0);
+  QDir::setCurrent(oldCwd);
+
+  EXPECT_EQ(Log(v19), QList<QStringList>{paths});
+  EXPECT_FALSE(QFileInfo::exists(cwd.path() + "/canary"));
+  EXPECT_EQ(WorldProcesses::Under(run.Apps().Path()).size(), 1u);
+  run.ExpectSettingsSaved("19.0");
+}
+
+}  // namespace
