@@ -285,7 +285,8 @@ bool myListBox::Event_CellBackgroundPaint(QPainter& g, const QRect& cell, int ro
 }
 
 QColor myListBox::textColorFor(int row, int column, QColor color) const {
-  return CellTextColor ? CellTextColor(row, column) : color;
+  const QColor chosen = CellTextColor ? CellTextColor(row, column) : QColor();
+  return chosen.isValid() ? chosen : color;
 }
 
 void myListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

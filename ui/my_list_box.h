@@ -61,7 +61,8 @@ class myListBox : public QTreeWidget {
   // selected row. Returns true when the cell is left to the selection's own drawing.
   bool Event_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column) const;
 
-  // Decides a cell's text colour before CellTextPaint is raised; unset, the palette's.
+  // Decides a cell's text colour before CellTextPaint is raised; unset, or an invalid
+  // colour, keeps the palette's.
   std::function<QColor(int row, int column)> CellTextColor;
 
  signals:

@@ -1,16 +1,15 @@
 // The chooser window's choice: which listed InDesigns may open the document, which row
 // is proposed, and how the Open and Quit buttons follow the selected row.
-#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
-#include <QPalette>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "app/app.h"
 #include "app/localized.h"
 #include "app/preferences.h"
+#include "inspection/regex_qeto.h"
 #include "inspection/string_ex.h"
+#include "ui/appearance.h"
 #include "ui/my_list_box.h"
 #include "ui/window1.h"
 #include "ui/window1_rows.h"
@@ -21,6 +20,14 @@ FolderItem Bundle(const myListBox& list, int row) {
   const QVariant tag = list.CellTag(row, 0);
   if (tag.metaType() != QMetaType::fromType<FolderItem>()) return {};
   return tag.value<FolderItem>();
+}
+
+FolderItem SelectedBundle(const myListBox& list) {
+  const int row = list.ListIndex();
+  if (row == -1) return {};
+  const FolderItem bundle = Bundle(list, row);
+  if (bundle.IsNil() || !bundle.Exists()) return {};
+  return bundle;
 }
 
 bool IsUsable(const myListBox& list, int row) { return list.CellTag(row, 1).toBool(); }
@@ -40,19 +47,14 @@ QString OpenVersion(const QString& versionText) {
 }
 
 QString ShortName(const QString& rowName) {
-  QString name = StringEx::ReplaceFirst(rowName, QStringLiteral("Adobe InDesign "), QString());
+  const QString name = StringEx::ReplaceFirst(rowName, QStringLiteral("Adobe InDesign "), QString());
   // Cut at the first blank: "CC 2019" is shown as "CC".
-  static const QRegularExpression firstBlank(QStringLiteral(" .+"));
-  const QRegularExpressionMatch match = firstBlank.match(name);
-  if (match.hasMatch()) name.remove(match.capturedStart(), match.capturedLength());
-  return name;
+  return RegExQeto::Replace(name, QStringLiteral(" .+"), QString(), 0, true);
 }
 
 }  // namespace Window1Rows
 
 namespace {
-
-bool IsDarkAppearance() { return QApplication::palette().color(QPalette::Window).lightness() < 128; }
 
 QString OpenCaption(const QString& shortName) {
   if (Localized::kLang() == QLatin1String("ja")) return shortName + Localized::kCapOpenWith();
@@ -140,7 +142,7 @@ void Window1::AppList_Open() {
   // Unusable rows are greyed, except the selected one, which keeps the selection's colour.
   list->CellTextColor = [list](int row, int) -> QColor {
     if (row == list->ListIndex() || Window1Rows::IsUsable(*list, row)) return {};
-    return IsDarkAppearance() ? QColor(0x66, 0x66, 0x66) : QColor(0x99, 0x99, 0x99);
+    return Appearance::IsDarkMode() ? QColor(0x66, 0x66, 0x66) : QColor(0x99, 0x99, 0x99);
   };
 }
 

@@ -25,21 +25,27 @@ constexpr char kQuitScript[] =
 // 15 seconds of 60 ticks.
 constexpr double kQuitLimitTicks = 900;
 
-FileClass& Record(int64_t idx) { return *App::instance()->Files.at(static_cast<size_t>(idx)); }
+// The window's record; null only for a window that was made without one, which then
+// still closes on Open and Cancel instead of failing.
+FileClass* Record(int64_t idx) {
+  const FileClassArray& files = App::instance()->Files;
+  if (idx < 0 || static_cast<size_t>(idx) >= files.size()) return nullptr;
+  return files[static_cast<size_t>(idx)].get();
+}
 
 }  // namespace
 
 void Window1::OpenWithSelectApp() {
   const myListBox& list = *AppList();
   const int row = list.ListIndex();
-  if (row == -1) return;
-  const FolderItem bundle = Window1Rows::Bundle(list, row);
-  if (bundle.IsNil() || !bundle.Exists()) return;
+  const FolderItem bundle = Window1Rows::SelectedBundle(list);
+  if (bundle.IsNil()) return;
   if (InDesign::IsBootedDiffApp(bundle) && ShowAlertIMixed()) return;
 
-  FileClass& record = Record(idx);
-  record.WillUseApp = bundle;
-  record.WillUseVer = Window1Rows::OpenVersion(list.Cell(row, 1));
+  if (FileClass* record = Record(idx)) {
+    record->WillUseApp = bundle;
+    record->WillUseVer = Window1Rows::OpenVersion(list.Cell(row, 1));
+  }
   done(QDialog::Accepted);
 }
 
@@ -66,7 +72,7 @@ bool Window1::ShowAlertIMixed() {
 void Window1::PushButtonOpen_Action() { OpenWithSelectApp(); }
 
 void Window1::PushButtonCancel_Action() {
-  Record(idx).WillOpen = false;
+  if (FileClass* record = Record(idx)) record->WillOpen = false;
   done(QDialog::Rejected);
 }
 
@@ -78,11 +84,8 @@ void Window1::AppList_DoubleClick() {
 }
 
 void Window1::PushButtonQuit_Action() {
-  const myListBox& list = *AppList();
-  const int row = list.ListIndex();
-  if (row == -1) return;
-  const FolderItem bundle = Window1Rows::Bundle(list, row);
-  if (bundle.IsNil() || !bundle.Exists()) return;
+  const FolderItem bundle = Window1Rows::SelectedBundle(*AppList());
+  if (bundle.IsNil()) return;
 
   PushButtonQuit()->setEnabled(false);
   if (!QuitTheApp(bundle))

@@ -10,6 +10,9 @@ namespace Window1Rows {
 
 // The row's application bundle (the column-0 tag); nil when the tag holds none.
 FolderItem Bundle(const myListBox& list, int row);
+// The bundle of the selected row while it exists; nil when no row is selected, the
+// row holds no bundle or the bundle is gone.
+FolderItem SelectedBundle(const myListBox& list);
 // Whether the row's application may open the document (the column-1 tag).
 bool IsUsable(const myListBox& list, int row);
 
