@@ -4,7 +4,11 @@
 
 namespace TestApp {
 
-QString BundleDir() { return QStringLiteral(VORNID_BUNDLE_DIR); }
+QString BundleDir() {
+  // The unprivileged runs use a copy of the bundle that their user can read.
+  const QString copy = qEnvironmentVariable("VORNID_TEST_BUNDLE_DIR");
+  return copy.isEmpty() ? QStringLiteral(VORNID_BUNDLE_DIR) : copy;
+}
 
 QString ExecutablePath() { return BundleDir() + "/Contents/MacOS/" + VORNID_APP_NAME; }
 
