@@ -115,6 +115,17 @@ class ChooserWindowTest : public testing::Test {
     return QString();
   }
 
+  // Whether no shown window has that title any more while the application still runs.
+  bool WaitForWindowGone(const QString& title) {
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
+      const std::optional<QString> found = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+      if (!found || found->isEmpty()) return true;  // xdotool fails when nothing matches
+      app->waitForFinished(100);
+    }
+    return false;
+  }
+
   // Gives the window the keyboard focus and presses the keys, one after another.
   bool PressKeys(const QString& window, const QStringList& keys) {
     return Tool("xdotool", {"windowfocus", "--sync", window}) &&
@@ -154,8 +165,15 @@ TEST_F(ChooserWindowTest, AnotherVersionRunningOpensTheOwnVersionAfterTheIgnored
   ASSERT_FALSE(warning.isEmpty()) << "the mixed-version warning did not appear";
   Screenshot("mixed-version-warning");
 
+  // Escape answers Cancel: back to the chooser window, and Return asks again.
+  ASSERT_TRUE(PressKeys(warning, {"Escape"}));
+  ASSERT_TRUE(WaitForWindowGone(kWarningTitle)) << "Escape did not close the warning, or the run ended";
+  ASSERT_TRUE(PressKeys(chooser, {"Return"}));
+  const QString again = WaitForWindow(kWarningTitle);
+  ASSERT_FALSE(again.isEmpty()) << "the mixed-version warning did not come back";
+
   // Cancel holds the focus as the default button; Ignore warning is the next one.
-  ASSERT_TRUE(PressKeys(warning, {"Tab", "space"}));
+  ASSERT_TRUE(PressKeys(again, {"Tab", "space"}));
   EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
 
   EXPECT_EQ(TestWorld::LaunchLog(v19), QList<QStringList>{{doc.NativePath()}});

@@ -11,6 +11,7 @@
 
 #include "platform/folder_item.h"
 #include "tests/fixtures/test_world.h"
+#include "tests/support/qt_printers.h"
 
 class UserRun {
  public:
