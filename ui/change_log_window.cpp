@@ -13,6 +13,7 @@
 #include "app/localized.h"
 #include "build_config.h"
 #include "ui/main_menu_bar.h"
+#include "ui/window_ex.h"
 #include "ui/window_design.h"
 
 namespace {
@@ -94,7 +95,12 @@ QWebEngineView* ChangeLogWindow::HTMLViewer1() const { return findChild<QWebEngi
 
 QString ChangeLogWindow::GetUUID() const { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
-void ChangeLogWindow::Event_Open() { HTMLViewer1()->load(QUrl(PageAddressWithoutQuery() + "?" + GetUUID())); }
+void ChangeLogWindow::Event_Open() {
+  // Fitted before the load and again after, as the view may have changed the window's size.
+  WindowEx::AdjustWindow(this);
+  HTMLViewer1()->load(QUrl(PageAddressWithoutQuery() + "?" + GetUUID()));
+  WindowEx::AdjustWindow(this);
+}
 
 void ChangeLogWindow::showEvent(QShowEvent* event) {
   if (!mOpened) {

@@ -4,102 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "tests/fixtures/header_builder.h"
-#include "tests/fixtures/test_world.h"
-#include "tests/support/test_app.h"
+#include "tests/support/user_run.h"
 #include "tests/support/world_processes.h"
 
 namespace {
-
-class UserRun {
- public:
-  UserRun() : mApps(mRoot.path() + "/Applications") { QDir().mkpath(DocumentsPath()); }
-  ~UserRun() { WorldProcesses::EndAllUnder(mApps.Path()); }
-
-  TestWorld::FakeApplications& Apps() { return mApps; }
-  QString DocumentsPath() const { return mRoot.path() + "/Documents"; }
-  QString SupportPath() const { return mRoot.path() + "/home/Application Support"; }
-  QString SettingsPath() const { return SupportPath() + "/Vorn Id/Vorn Id.pref"; }
-
-  FolderItem Document(const QString& name, int major, int minor = 0, const QString& folder = QString()) {
-    const QString dir = folder.isEmpty() ? DocumentsPath() : DocumentsPath() + "/" + folder;
-    QDir().mkpath(dir);
-    const HeaderBuilder::Kind kind = name.endsWith(".indb")   ? HeaderBuilder::Kind::Book
-                                     : name.endsWith(".indl") ? HeaderBuilder::Kind::Library
-                                                              : HeaderBuilder::Kind::Document;
-    return HeaderBuilder::WriteDocument(dir, name,
-                                        HeaderBuilder::Header(kind, HeaderBuilder::Order::Big,
-                                                              static_cast<uint32_t>(major), static_cast<uint32_t>(minor)));
-  }
-  QString File(const QString& name, const QByteArray& contents = "text") {
-    QFile file(DocumentsPath() + "/" + name);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    return file.fileName();
-  }
-
-  // The settings of a user who ran this build before, with the icons of the newest
-  // InDesign imported: no notice is due.
-  void SeedSettings(const QString& newestVersion) {
-    QDir().mkpath(QFileInfo(SettingsPath()).path());
-    QFile file(SettingsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{"AllowOpenHigherVersion", false},
-                                         {"AllowQuitButtonActiveted", false},
-                                         {"IconVersion", newestVersion},
-                                         {"IsAlwaysShowNotification", false},
-                                         {"NonReleaseVersion", 78}})
-                   .toJson());
-  }
-  QJsonObject Settings() const {
-    QFile file(SettingsPath());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-  }
-
-  QProcessEnvironment Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", mRoot.path() + "/home");
-    env.insert("XDG_DATA_HOME", SupportPath());
-    env.insert("VORNID_APPLICATIONS_DIR", mApps.Path());
-    if (!env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-  }
-
-  // Runs the application with the arguments; its exit code (-1 when it crashed or hung).
-  int Run(const QStringList& arguments) {
-    QProcess app;
-    app.setProcessEnvironment(Environment());
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(TestApp::ExecutablePath(), arguments);
-    if (!app.waitForStarted(10000)) return -1;
-    if (!app.waitForFinished(60000)) {
-      app.kill();
-      app.waitForFinished();
-      return -1;
-    }
-    return app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
-  }
-
-  // The settings as a run of this build leaves them.
-  void ExpectSettingsSaved(const QString& iconVersion) {
-    const QJsonObject settings = Settings();
-    EXPECT_EQ(settings.value("NonReleaseVersion").toInteger(), 78);
-    EXPECT_EQ(settings.value("IconVersion").toString(), iconVersion);
-    EXPECT_FALSE(settings.value("IsAlwaysShowNotification").toBool());
-    EXPECT_EQ(settings.size(), 5);
-  }
-
- private:
-  QTemporaryDir mRoot;
-  TestWorld::FakeApplications mApps;
-};
 
 QList<QStringList> Log(const FolderItem& bundle) { return TestWorld::LaunchLog(bundle); }
 

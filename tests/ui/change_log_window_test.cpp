@@ -1,6 +1,8 @@
 // The change-log window: one at a time, a fresh page address per window, and a page
 // that never shows a context menu.
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,18 @@ class ChangeLogWindowTest : public QObject {
     plain.show();
     QVERIFY(Load(&plain, QUrl::fromLocalFile(pages.filePath(names[0]))));
     QCOMPARE(RunScript(plain.page(), kContextMenuIsCancelled), QVariant(false));
+  }
+
+  // A window that would open off the screen's top left and larger than the screen is
+  // fitted into the available area as it opens.
+  void openingFitsTheWindowIntoTheScreen() {
+    ChangeLogWindow* window = ChangeLogWindow::Instance();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window->resize(area.width() + 300, area.height() + 200);
+    window->move(area.x() - 150, area.y() - 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->frameGeometry(), area);
   }
 
   void theViewFillsTheWindow() {

@@ -1,0 +1,206 @@
+// The built application on a real X display (an Xvfb of the test's own), driven by real
+// key presses through xdotool, for the runs that need the chooser window. No window
+// manager runs: the test gives a window the keyboard focus as a click would.
+// Set VORNID_E2E_SHOTS to a folder to keep screenshots of the windows met on the way.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <memory>
+#include <optional>
+
+#include "tests/support/user_run.h"
+#include "tests/support/world_processes.h"
+
+namespace {
+
+constexpr int kToolTimeoutMs = 10000;
+constexpr int kWindowTimeoutMs = 20000;
+
+// An Xvfb server on a free display number, which it picks itself and reports when it
+// accepts connections. Ended by the destructor.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    mServer.setProcessChannelMode(QProcess::SeparateChannels);
+    mServer.setStandardErrorFile(QProcess::nullDevice());
+    mServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"});
+    if (!mServer.waitForStarted(kToolTimeoutMs)) {
+      mError = "Xvfb could not be started (" + mServer.errorString() + "); install it with tools/install-deps";
+      return;
+    }
+    const QDeadlineTimer deadline(kToolTimeoutMs);
+    while (!mServer.canReadLine() && !deadline.hasExpired() && mServer.state() == QProcess::Running)
+      mServer.waitForReadyRead(100);
+    const QByteArray number = mServer.readLine().trimmed();
+    if (number.isEmpty()) {
+      mError = "Xvfb did not report a display number";
+      return;
+    }
+    mName = ":" + QString::fromLatin1(number);
+  }
+  ~VirtualDisplay() {
+    if (mServer.state() == QProcess::NotRunning) return;
+    mServer.terminate();
+    if (!mServer.waitForFinished(5000)) {
+      mServer.kill();
+      mServer.waitForFinished();
+    }
+  }
+
+  // Empty when the server runs; else what went wrong.
+  QString Error() const { return mError; }
+  QString Name() const { return mName; }
+
+ private:
+  QProcess mServer;
+  QString mName;
+  QString mError;
+};
+
+// A run of the application on the virtual display.
+class ChooserWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"xdotool", "import"})
+      ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+          << tool << " is missing; install it with tools/install-deps";
+    ASSERT_TRUE(display.Error().isEmpty()) << display.Error().toStdString();
+  }
+
+  void TearDown() override {
+    if (app && app->state() != QProcess::NotRunning) {
+      app->kill();
+      app->waitForFinished();
+    }
+  }
+
+  void Start(const QStringList& arguments) {
+    QProcessEnvironment env = run.Environment();
+    env.insert("DISPLAY", display.Name());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    app = run.Start(arguments, env);
+    ASSERT_TRUE(app) << "the application did not start";
+  }
+
+  // Runs a tool on the display; its output, or nothing when it failed or hung.
+  std::optional<QString> Tool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display.Name());
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(kToolTimeoutMs)) {
+      tool.kill();
+      tool.waitForFinished();
+      return std::nullopt;
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+  }
+
+  // The id of the shown window whose title is exactly title, once it appears; empty when
+  // the application ends or the window does not come in time.
+  QString WaitForWindow(const QString& title) {
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
+      // The titles hold no character that xdotool's pattern treats specially.
+      const std::optional<QString> found = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+      if (found && !found->isEmpty()) return found->split('\n').first();
+      app->waitForFinished(100);
+    }
+    return QString();
+  }
+
+  // Whether no shown window has that title any more while the application still runs.
+  bool WaitForWindowGone(const QString& title) {
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
+      const std::optional<QString> found = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+      if (!found || found->isEmpty()) return true;  // xdotool fails when nothing matches
+      app->waitForFinished(100);
+    }
+    return false;
+  }
+
+  // Gives the window the keyboard focus and presses the keys, one after another.
+  bool PressKeys(const QString& window, const QStringList& keys) {
+    return Tool("xdotool", {"windowfocus", "--sync", window}) &&
+           Tool("xdotool", QStringList{"key", "--delay", "50"} + keys);
+  }
+
+  void Screenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("VORNID_E2E_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    Tool("import", {"-window", "root", folder + "/" + name + ".png"});
+  }
+
+  VirtualDisplay display;
+  UserRun run;
+  std::unique_ptr<QProcess> app;
+};
+
+const QString kChooserTitle = QStringLiteral("Vorn Id - Notification");
+const QString kWarningTitle = QStringLiteral("Vorn Id");
+
+TEST_F(ChooserWindowTest, AnotherVersionRunningOpensTheOwnVersionAfterTheIgnoredWarning) {
+  const FolderItem v18 = run.Apps().AddInDesign("18.0");
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.Apps().Launch(v18);
+  run.SeedSettings("19.0");
+  const FolderItem doc = run.Document("Story.indd", 19);
+
+  Start({doc.NativePath()});
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
+  Screenshot("chooser-other-running");
+
+  // Return presses Open for the proposed row; another InDesign runs, so the warning comes.
+  ASSERT_TRUE(PressKeys(chooser, {"Return"}));
+  const QString warning = WaitForWindow(kWarningTitle);
+  ASSERT_FALSE(warning.isEmpty()) << "the mixed-version warning did not appear";
+  Screenshot("mixed-version-warning");
+
+  // Escape answers Cancel: back to the chooser window, and Return asks again.
+  ASSERT_TRUE(PressKeys(warning, {"Escape"}));
+  ASSERT_TRUE(WaitForWindowGone(kWarningTitle)) << "Escape did not close the warning, or the run ended";
+  ASSERT_TRUE(PressKeys(chooser, {"Return"}));
+  const QString again = WaitForWindow(kWarningTitle);
+  ASSERT_FALSE(again.isEmpty()) << "the mixed-version warning did not come back";
+
+  // Cancel holds the focus as the default button; Ignore warning is the next one.
+  ASSERT_TRUE(PressKeys(again, {"Tab", "space"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+
+  EXPECT_EQ(TestWorld::LaunchLog(v19), QList<QStringList>{{doc.NativePath()}});
+  // The running one was started by the test with no document, and got nothing since.
+  EXPECT_EQ(TestWorld::LaunchLog(v18), QList<QStringList>{QStringList()});
+  EXPECT_EQ(WorldProcesses::Under(run.Apps().Path()).size(), 2u);
+  run.ExpectSettingsSaved("19.0");
+}
+
+TEST_F(ChooserWindowTest, AlwaysShowNotificationShowsTheChooserForADirectOpen) {
+  const FolderItem v18 = run.Apps().AddInDesign("18.0");
+  const FolderItem v19 = run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0", true);
+  const FolderItem doc = run.Document("Story.indd", 19);
+
+  Start({doc.NativePath()});
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
+  Screenshot("chooser-always-show");
+
+  // Nothing runs: Open launches at once, without the warning.
+  ASSERT_TRUE(PressKeys(chooser, {"Return"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+
+  EXPECT_EQ(TestWorld::LaunchLog(v19), QList<QStringList>{{doc.NativePath()}});
+  EXPECT_TRUE(TestWorld::LaunchLog(v18).isEmpty());
+  run.ExpectSettingsSaved("19.0", true);
+}
+
+}  // namespace
