@@ -1,12 +1,17 @@
 // The hot logic on real files: header reading, discovery of installed and running
-// InDesigns, and making the records of a large batch.
+// InDesigns, making the records of a large batch, and judging and launching it.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "app/app.h"
 #include "inspection/indesign.h"
+#include "platform/process_list.h"
 #include "tests/fixtures/header_builder.h"
 #include "tests/fixtures/test_world.h"
 
@@ -66,6 +71,44 @@ void BM_MakeRecords(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * world.files.size());
 }
 BENCHMARK(BM_MakeRecords)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Ends the fake InDesigns that a launch started in the world: they are not our children
+// (the open stand-in detaches them), so they are found in the process list.
+void EndStartedInDesigns(const QString& applications) {
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    bool any = false;
+    for (const ProcessList::Process& process : ProcessList::Running()) {
+      if (!process.Path.startsWith(applications + "/")) continue;
+      any = true;
+      kill(process.Pid, SIGTERM);
+    }
+    if (!any) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// Judging and launching a batch of 1,000 documents over M installed bundles, none
+// running: every record opens directly, so the run is the refresh of the running list,
+// the two sorts, the judgement and one grouped launch through the open stand-in (which
+// starts the newest fake InDesign with all the documents).
+void BM_JudgeToOpen(benchmark::State& state) {
+  World world(static_cast<int>(state.range(0)), 1000);
+  FileClassArray records;
+  for (const FolderItem& file : world.files) records.push_back(InDesign::MakeNewFileClass(file));
+  App* app = App::instance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    app->Files = records;
+    state.ResumeTiming();
+    app->JudgeToOpen();
+    state.PauseTiming();
+    EndStartedInDesigns(world.apps.Path());
+    state.ResumeTiming();
+  }
+  app->Files.clear();
+  state.SetItemsProcessed(state.iterations() * world.files.size());
+}
+BENCHMARK(BM_JudgeToOpen)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // Sorting a batch of 1,000 records by the version they open with.
 void BM_SortFilesByVer(benchmark::State& state) {

@@ -1,12 +1,13 @@
 // The InDesign version that saved a document, from the first 48 bytes of its file.
-#include <QFile>
 #include <cerrno>
+#include <cstring>
 
 #include "inspection/header_version.h"
 #include "inspection/indesign.h"
 #include "inspection/regex_qeto.h"
 #include "inspection/string_ex.h"
 #include "platform/exceptions.h"
+#include "platform/raw_file.h"
 
 namespace InDesign {
 
@@ -66,13 +67,13 @@ std::vector<int64_t> VerFromHeader(const QByteArray& head, const QString& ext) {
 
 std::vector<int64_t> GetVerHexToDec(const FolderItem& f, const QString& ext) {
   if (f.IsNil()) throw NilObjectException("InDesign.GetVerHexToDec: no document");
-  QFile stream(f.NativePath());
-  if (!stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    throw IOException("Cannot open " + f.NativePath() + ": " + stream.errorString(), errno);
-  const QByteArray head = stream.read(kHeaderSize);
-  if (stream.error() != QFileDevice::NoError)
-    throw IOException("Cannot read " + f.NativePath() + ": " + stream.errorString(), errno);
-  stream.close();
+  // Plain open and read: one read per document of a batch, without the stats QFile adds.
+  const RawFile::Closer file(RawFile::OpenForReading(f.NativePath()));
+  if (file.fd < 0) {
+    const int error = errno;
+    throw IOException("Cannot open " + f.NativePath() + ": " + QString::fromLocal8Bit(std::strerror(error)), error);
+  }
+  const QByteArray head = RawFile::ReadUpTo(file.fd, kHeaderSize, f.NativePath());
   return VerFromHeader(head, ext);
 }
 

@@ -1,10 +1,13 @@
 #include "inspection/mbs_app_info.h"
 
-#include <QFile>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstring>
 
 #include "platform/exceptions.h"
 #include "platform/property_list.h"
+#include "platform/raw_file.h"
 
 namespace MBS_AppInfo {
 
@@ -46,14 +49,26 @@ QString Get(const FolderItem& app, const QString& key) {
   if (app.IsNil()) throw NilObjectException("MBS_AppInfo.Get: no application");
   if (!app.IsReadable()) return {};
   const FolderItem file = app.Child("Contents").Child("Info.plist");
-  // A folder of that name is no property list.
-  if (file.IsNil() || !file.Exists() || !file.IsReadable() || file.IsFolder()) return {};
-  QFile stream(file.NativePath());
-  if (!stream.open(QIODevice::ReadOnly))
-    throw IOException("Cannot open " + file.NativePath() + ": " + stream.errorString(), errno);
-  // A property list larger than this is none a bundle carries; it is not read whole.
-  if (stream.size() > PropertyList::kMaxFileSize) return {};
-  const QByteArray bytes = stream.readAll();
+  if (file.IsNil()) return {};
+  // Every document of a batch reads the versions of the installed bundles anew, so this
+  // is the hot path: one open and one fstat answer what separate exists, readable and
+  // folder checks would ask with a path lookup each.
+  const RawFile::Closer stream(RawFile::OpenForReading(file.NativePath()));
+  if (stream.fd < 0) {
+    const int error = errno;
+    // Missing or not readable: no value. Anything else is a failed read.
+    if (error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM || error == ELOOP ||
+        error == ENAMETOOLONG)
+      return {};
+    throw IOException("Cannot open " + file.NativePath() + ": " + QString::fromLocal8Bit(std::strerror(error)), error);
+  }
+  struct stat info {};
+  // A folder of that name is no property list; one larger than this is none a bundle
+  // carries and is not read whole.
+  if (::fstat(stream.fd, &info) != 0 || S_ISDIR(info.st_mode) || info.st_size > PropertyList::kMaxFileSize)
+    return {};
+  // One byte more than fstat gave, so that the read ends at the end of the file.
+  const QByteArray bytes = RawFile::ReadUpTo(stream.fd, info.st_size + 1, file.NativePath());
   return GetFromData(bytes, key);
 }
 
