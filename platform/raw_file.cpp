@@ -12,7 +12,9 @@
 namespace RawFile {
 
 int OpenForReading(const QString& path) {
-  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe in place of a file can never hang the batch;
+  // reads of regular files are not affected.
+  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 QByteArray ReadUpTo(int fd, qint64 maxBytes, const QString& path) {

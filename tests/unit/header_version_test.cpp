@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,6 +89,21 @@ TEST(HeaderVersionTest, FolderNamedLikeADocumentRaisesIOException) {
   QTemporaryDir dir;
   QDir(dir.path()).mkdir("x.indd");
   EXPECT_THROW(InDesign::MakeNewFileClass(FolderItem(dir.path() + "/x.indd")), IOException);
+}
+
+TEST(HeaderVersionTest, NamedPipesInPlaceOfFilesNeverBlock) {
+  QTemporaryDir dir;
+  // Nobody writes to these pipes: a blocking open would wait forever.
+  const QString document = dir.path() + "/pipe.indd";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(document).constData(), 0600), 0);
+  const FileClassRef record = InDesign::MakeNewFileClass(FolderItem(document));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->Vers, (std::vector<int64_t>{0, 0}));
+
+  QDir(dir.path()).mkpath("Adobe InDesign 2024.app/Contents");
+  const QString plist = dir.path() + "/Adobe InDesign 2024.app/Contents/Info.plist";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(plist).constData(), 0600), 0);
+  EXPECT_EQ(InDesign::AppVersion(FolderItem(dir.path() + "/Adobe InDesign 2024.app")), "");
 }
 
 TEST(HeaderVersionTest, UnreadableDocumentRaisesIOExceptionUnprivileged) {
