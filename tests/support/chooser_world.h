@@ -21,7 +21,7 @@ class ChooserWorld {
 
   TestWorld::FakeApplications Apps;
 
-  // A bundle as the spec describes it.
+  // A bundle as the BundleSpec describes it.
   FolderItem Add(const TestWorld::BundleSpec& spec) { return Apps.AddBundle(spec); }
   // A release bundle of that version (suffix " Beta" or " Prerelease" for the others).
   FolderItem Add(const QString& version, const QString& suffix = QString());
