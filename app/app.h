@@ -25,7 +25,6 @@ class DropTimer : public QTimer {
  public:
   explicit DropTimer(QObject* parent = nullptr);
   // 0: off; 1: fires once, Period milliseconds after it was started.
-  int Mode() const { return isActive() ? 1 : 0; }
   void SetMode(int mode);
   void SetPeriod(int milliseconds) { setInterval(milliseconds); }
   void Event_Action();

@@ -1,6 +1,5 @@
 #pragma once
-// Reaches App's private state for tests: resets it between tests and calls the steps
-// that only App's own events call.
+// Reaches App's private state for tests: resets it between tests.
 #include <QWidget>
 
 #include "app/app.h"
@@ -20,11 +19,6 @@ struct AppTestPeer {
     // A start without documents shows the window that holds the menus.
     for (QWidget* window : QApplication::topLevelWidgets())
       if (window->objectName() == "MenuHolderWindow") window->hide();
-  }
-  static void OpenFile(App& app) { app.OpenFile(); }
-  static void createNewWindow(App& app, int64_t idx, bool IsBootingApp, bool IsBootingOtherApp, bool IsInstalled,
-                              bool NeedJudgment) {
-    app.createNewWindow(idx, IsBootingApp, IsBootingOtherApp, IsInstalled, NeedJudgment);
   }
   static bool OpenStarted(const App& app) { return app.mOpenStarted; }
 };

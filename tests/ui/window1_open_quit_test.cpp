@@ -244,7 +244,7 @@ class Window1OpenQuitTest : public QObject {
     const int row = RowNamed(list, "Adobe InDesign 2025");
     ClickRow(list, row);
     QVERIFY(window->PushButtonQuit()->isEnabled());
-    // A quit that fails ends with the time-out alert after a few attempts, not 15 s.
+    // A clock the test drives, so that even a quit that did not work would end at once.
     int64_t ticks = 0;
     System::SetTickSource([&ticks] { return ticks; });
     QuitCommands commands;
