@@ -8,12 +8,18 @@ set(_bundle "${VORNID_APP_NAME}.app")
 set(_module_dir "${_bundle}/Contents/PlugIns")
 
 if(APPLE)
+  # The installed binaries find the Qt that the deployment copies into Contents/Frameworks
+  # by their own rpaths, whichever references the deployment tool rewrites; the module
+  # reaches the same folder from Contents/PlugIns.
+  set_target_properties(vornid_exe PROPERTIES INSTALL_RPATH "@executable_path/../Frameworks")
+  set_target_properties(vornid_change_log PROPERTIES INSTALL_RPATH "@loader_path/../Frameworks")
   install(TARGETS vornid_exe BUNDLE DESTINATION .)
   install(TARGETS vornid_change_log LIBRARY DESTINATION "${_module_dir}")
   # The executable does not link the web engine; the module, which does, is handed to
   # the deployment as well, so that the web engine comes into the bundle for it and the
-  # module's references are pointed there.
-  set(_deploy_script "${CMAKE_BINARY_DIR}/deploy_vornid.cmake")
+  # module's references are pointed there. One script per configuration: Qt's deploy
+  # support file is per configuration under a multi-configuration generator (Xcode).
+  set(_deploy_script "${CMAKE_BINARY_DIR}/deploy_vornid-$<CONFIG>.cmake")
   file(GENERATE OUTPUT "${_deploy_script}" CONTENT "
 include(\"${QT_DEPLOY_SUPPORT}\")
 qt_deploy_runtime_dependencies(

@@ -1,4 +1,8 @@
-// macOS: proc_listallpids and proc_pidpath of libproc.
+// macOS: proc_listallpids and proc_pidpath of libproc; the bundle identifier from the
+// system (NSRunningApplication), so that no file of another running program is read:
+// reading one under Desktop, Documents, Downloads or on a removable or network volume
+// would make the system ask the user for access at every dispatch.
+#import <AppKit/AppKit.h>
 #include <libproc.h>
 #include <sys/proc_info.h>
 
@@ -7,6 +11,22 @@
 #include "platform/process_list.h"
 
 namespace ProcessList {
+
+namespace {
+
+// The identifier the system knows for the process; empty for a process that is no
+// application or has none. Asked per process, not from NSWorkspace's list of running
+// applications, which changes only when the main run loop runs: right after a quit
+// that list would still hold the application that has gone.
+QString SystemBundleIdentifier(pid_t pid) {
+  @autoreleasepool {
+    NSRunningApplication* application = [NSRunningApplication runningApplicationWithProcessIdentifier:pid];
+    NSString* identifier = application.bundleIdentifier;
+    return identifier != nil ? QString::fromNSString(identifier) : QString();
+  }
+}
+
+}  // namespace
 
 QList<Process> Running() {
   QList<Process> processes;
@@ -24,7 +44,7 @@ QList<Process> Running() {
     Process p;
     p.Pid = pids[i];
     p.Path = QString::fromUtf8(path);
-    p.BundleID = BundleIdentifierOfExecutable(p.Path);
+    p.BundleID = SystemBundleIdentifier(pids[i]);
     processes.append(p);
   }
   return processes;
