@@ -22,8 +22,6 @@ PreferenceNotFoundException::PreferenceNotFoundException(const QString& key)
 
 namespace {
 
-// The five settings take a few hundred bytes.
-constexpr qint64 kMaxFileSize = 1024 * 1024;
 // A save takes milliseconds from its temporary file to the rename.
 constexpr int kStaleSaveSeconds = 60;
 
@@ -75,7 +73,11 @@ bool PrefsClass::Load() {
 bool PrefsClass::Save() {
   Make_mPrefsFile();
   if (mPrefsFile.IsNil()) return false;
-  const QByteArray text = mPrefs.toJson(QJsonDocument::Indented);
+  // Members the program does not know are kept; nested deep, their indentation alone
+  // can outgrow the bound that the next Load holds the file to.
+  QByteArray text = mPrefs.toJson(QJsonDocument::Indented);
+  if (text.size() > kMaxFileSize) text = mPrefs.toJson(QJsonDocument::Compact);
+  if (text.size() > kMaxFileSize) return false;
 
   // Written beside the file and renamed over it: the old file stays whole until the
   // new one is complete. A read-only file is refused, not replaced. Unbuffered, so that

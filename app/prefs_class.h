@@ -19,6 +19,10 @@ class PreferenceNotFoundException : public RuntimeException {
 
 class PrefsClass {
  public:
+  // The largest settings file Load reads and Save writes: the five settings take a few
+  // hundred bytes, so what is larger was never written by us or is not settings.
+  static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
   // Reading and assigning by subscript: store(key) and store(key) = value.
   class Lookup {
    public:
@@ -46,7 +50,9 @@ class PrefsClass {
   virtual bool Load();
   Lookup operator()(const QString& key) { return Lookup(*this, key); }
   // True when the whole text reached the file. The file is replaced atomically, so a
-  // failed save leaves the previous file whole.
+  // failed save leaves the previous file whole. Pretty-printed, or compact when that is
+  // larger than kMaxFileSize; false, and the file untouched, when even the compact text
+  // is, so that no save writes what Load would refuse.
   virtual bool Save();
   virtual void Set(const QString& key, const QVariant& value);
   // A Boolean: whether the object has a member named key.

@@ -86,6 +86,30 @@ TEST_F(SettingsAtQuitTest, StoredSettingsAndUnknownMembersSurviveARun) {
   EXPECT_EQ(saved.value("HandAdded"), (QJsonArray{1, "two"}));
 }
 
+// A user's member nested 600 deep: pretty-printed, its indentation alone would outgrow
+// what the next start reads, and that start would fall back to the defaults.
+TEST_F(SettingsAtQuitTest, DeeplyNestedMemberKeepsEverySettingOverTwoRuns) {
+  apps.AddInDesign("19.0.1");
+  QDir().mkpath(QFileInfo(SettingsFile()).path());
+  QFile file(SettingsFile());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"AllowOpenHigherVersion": true, "AllowQuitButtonActiveted": true, "NonReleaseVersion": 78,
+                 "IconVersion": "19.0.1", "IsAlwaysShowNotification": true, "Nested": )" +
+             QByteArray(600, '[') + QByteArray(600, ']') + "}");
+  file.close();
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_LE(QFileInfo(SettingsFile()).size(), 1024 * 1024);
+    const QJsonObject saved = Saved();
+    EXPECT_EQ(saved.value("AllowOpenHigherVersion"), true);
+    EXPECT_EQ(saved.value("AllowQuitButtonActiveted"), true);
+    EXPECT_EQ(saved.value("IsAlwaysShowNotification"), true);
+    EXPECT_EQ(saved.value("IconVersion"), "19.0.1");
+    EXPECT_TRUE(saved.value("Nested").isArray());
+  }
+}
+
 TEST_F(SettingsAtQuitTest, OlderBuildNumberIsReplacedByTheRunningBuild) {
   // No InDesign installed: the new build's import ends silently.
   Seed({{"NonReleaseVersion", 5}, {"IconVersion", "18.0"}});

@@ -205,6 +205,37 @@ TEST_F(PrefsClassTest, SaveNeverWritesThroughALinkToAnythingButARegularFile) {
             (QStringList{"pipe", "synced.pref"}));
 }
 
+// A member the program does not know, as a user may add one: nested 600 deep, its
+// indentation alone grows a 1 KB file past the bound that Load holds the file to.
+TEST_F(PrefsClassTest, SaveOfADeepMemberStaysWithinWhatLoadReads) {
+  WriteAll(File(), "{\"IconVersion\": \"18.0\", \"Extra\": " + QByteArray(600, '[') + QByteArray(600, ']') + "}");
+  PrefsClass store("Vorn Id");
+  ASSERT_TRUE(store.Load());
+  store.Set("IconVersion", QString("19.0.1"));
+  ASSERT_GT(store.mPrefs.toJson(QJsonDocument::Indented).size(), PrefsClass::kMaxFileSize);
+
+  ASSERT_TRUE(store.Save());
+  EXPECT_LE(ReadAll(File()).size(), PrefsClass::kMaxFileSize);
+  PrefsClass reread("Vorn Id");
+  ASSERT_TRUE(reread.Load());
+  EXPECT_EQ(reread.mPrefs, store.mPrefs);
+  EXPECT_EQ(reread.Get("IconVersion").toString(), "19.0.1");
+}
+
+// What is past the bound even without indentation is not saved: the file keeps what
+// the next start can read.
+TEST_F(PrefsClassTest, SaveBeyondTheBoundFailsAndLeavesTheFile) {
+  PrefsClass store("Vorn Id");
+  store.Set("IconVersion", QString("18.0"));
+  ASSERT_TRUE(store.Save());
+  const QByteArray before = ReadAll(File());
+
+  store.Set("Extra", QString(PrefsClass::kMaxFileSize, 'x'));
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(ReadAll(File()), before);
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vorn Id.pref"});
+}
+
 // Root ignores permission bits: these run as an unprivileged user.
 TEST_F(PrefsClassTest, UnprivilegedSaveOnReadOnlyFileOrFolderFailsAndChangesNothing) {
   for (const bool lockFolder : {false, true}) {
