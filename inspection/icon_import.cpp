@@ -12,11 +12,6 @@ namespace InDesign {
 
 namespace {
 
-// InDesign's document icons, in the order every step treats them: document, book,
-// library, template.
-const QStringList kIconFiles{"ID_Document_Icon.icns", "ID_Book_Icon.icns", "ID_Library_CC_Icon.icns",
-                             "ID_Stationary_Icon.icns"};
-
 // Removes a file, a link or an empty folder; anything else stays, and the copy onto it
 // then fails.
 void DeleteItem(const FolderItem& item) {
@@ -28,13 +23,19 @@ void DeleteItem(const FolderItem& item) {
 
 }  // namespace
 
+const QStringList& IconFileNames() {
+  static const QStringList names{"ID_Document_Icon.icns", "ID_Book_Icon.icns", "ID_Library_CC_Icon.icns",
+                                 "ID_Stationary_Icon.icns"};
+  return names;
+}
+
 void GetIconFile() {
   if (InstalledApps.isEmpty()) return;
   const FolderItem newest = InstalledApps.last();
   if (newest.IsNil()) return;
 
   QList<FolderItem> sources;
-  for (const QString& name : kIconFiles) {
+  for (const QString& name : IconFileNames()) {
     const FolderItem source = newest.Child("Contents").Child("Resources").Child(name);
     // A link to nothing is no icon.
     if (source.IsNil() || !source.TargetExists()) return;
@@ -45,19 +46,20 @@ void GetIconFile() {
 
   const FolderItem resources = App::instance()->ResourcesFolder();
   QList<FolderItem> destinations;
-  for (const QString& name : kIconFiles) destinations.append(resources.Child(name));
+  for (const QString& name : IconFileNames()) destinations.append(resources.Child(name));
   // Exists here counts a dangling link too: every link goes, and is never written through.
   for (const FolderItem& destination : destinations)
     if (destination.Exists()) DeleteItem(destination);
 
   bool copied = true;
-  for (int i = 0; i < kIconFiles.size(); ++i)
+  for (int i = 0; i < IconFileNames().size(); ++i)
     copied = General::CopyFileOrFolder(sources.at(i), destinations.at(i)) && copied;
 
   bool imported = copied;
   if (!copied) {
     QVariantList paths;
-    for (int i = 0; i < kIconFiles.size(); ++i) paths << sources.at(i).ShellPath() << destinations.at(i).ShellPath();
+    for (int i = 0; i < IconFileNames().size(); ++i)
+      paths << sources.at(i).ShellPath() << destinations.at(i).ShellPath();
     imported = copyFile(paths).isEmpty();
   }
 

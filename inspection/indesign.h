@@ -39,6 +39,9 @@ std::vector<int64_t> GetVerHexToDec(const FolderItem& f, const QString& ext);
 // Runs "open -a APP DOCS && open APP"; does nothing for a missing app or no docs.
 void OpenWith(const FolderItem& app, const QString& docs);
 
+// InDesign's document icons that the import copies into the own bundle's Resources, in
+// the order every step treats them: document, book, library, template.
+const QStringList& IconFileNames();
 void GetIconFile();
 void ShowAlertWillIconCopy();
 

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
-#include "app/general.h"
 #include "tests/fixtures/header_builder.h"
+#include "tests/support/bundle_copy.h"
 #include "tests/support/test_app.h"
 #include "tests/support/world_processes.h"
 
@@ -65,9 +65,8 @@ QProcessEnvironment UserRun::Environment() const {
 FolderItem UserRun::UseBundleCopy() {
   const FolderItem into(mRoot.path() + "/bundle");
   QDir().mkpath(into.NativePath());
-  const FolderItem built(TestApp::BundleDir());
-  EXPECT_TRUE(General::CopyFileOrFolder(built, into)) << "cannot copy the built bundle";
-  const FolderItem copy = into.Child(built.Name());
+  const FolderItem copy = BundleCopy::CopyBuiltBundle(into);
+  EXPECT_FALSE(copy.IsNil()) << "cannot copy the built bundle";
   mExecutable = copy.Child("Contents").Child("MacOS").Child(VORNID_APP_NAME).NativePath();
   return copy;
 }

@@ -2,11 +2,14 @@
 // end (or refuse to end) as the tests rely on.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "tests/fixtures/header_builder.h"
 #include "tests/fixtures/test_world.h"
+#include "tests/support/bundle_copy.h"
 
 namespace {
 
@@ -47,6 +50,26 @@ TEST(TestWorldTest, BundleCarriesItsPlistIconsAndExecutable) {
   for (const QString& icon : TestWorld::IconFileNames())
     EXPECT_TRUE(QFile::exists(bundle.NativePath() + "/Contents/Resources/" + icon)) << icon.toStdString();
   EXPECT_TRUE(QFileInfo(bundle.NativePath() + "/Contents/MacOS/Adobe InDesign").isExecutable());
+}
+
+// A developer's run of the built application imports InDesign's icons into the built
+// bundle; the tests' copies must not carry them, or every import test meets them.
+TEST(TestWorldTest, BundleCopyLeavesIconsThatARunImportedBehind) {
+  QTemporaryDir used, copied;
+  const FolderItem bundle = BundleCopy::CopyBuiltBundle(FolderItem(used.path()));
+  ASSERT_FALSE(bundle.IsNil());
+  const QString resources = "/Contents/Resources/";
+  for (const QString& icon : TestWorld::IconFileNames()) {
+    QFile file(bundle.NativePath() + resources + icon);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const FolderItem copy = BundleCopy::CopyBundle(bundle, FolderItem(copied.path()));
+  ASSERT_FALSE(copy.IsNil());
+  QStringList built = QDir(bundle.NativePath() + resources).entryList(QDir::Files);
+  for (const QString& icon : TestWorld::IconFileNames()) built.removeOne(icon);
+  ASSERT_FALSE(built.isEmpty());  // the translations
+  EXPECT_EQ(QDir(copy.NativePath() + resources).entryList(QDir::Files), built);
+  EXPECT_TRUE(QFileInfo(copy.NativePath() + "/Contents/MacOS/Vorn Id").isExecutable());
 }
 
 TEST(TestWorldTest, HeaderHasTagFieldsAndPaddingAtTheirPlaces) {
