@@ -24,9 +24,19 @@ for f in "Contents/MacOS/Vorn Id" Contents/Info.plist Contents/Resources/vornid_
   [ -e "$bundle/$f" ] || { echo "installed bundle lacks $f" >&2; exit 1; }
 done
 # The web engine comes with the change-log module only: the program does not load it
-# at start, directly or through another library.
-if ldd "$bundle/Contents/MacOS/Vorn Id" | grep -i webengine >&2; then
+# at start, directly or through another library. ldd runs on its own: inside the test
+# below, a failed ldd would look like no match.
+if ! libraries="$(ldd "$bundle/Contents/MacOS/Vorn Id")"; then
+  echo "ldd cannot list the libraries of the installed Vorn Id" >&2
+  exit 1
+fi
+if printf '%s\n' "$libraries" | grep -i webengine >&2; then
   echo "the installed Vorn Id loads Qt WebEngine at start" >&2
+  exit 1
+fi
+if ! printf '%s\n' "$libraries" | grep -q 'libQt6Core'; then
+  echo "ldd listed no Qt library for the installed Vorn Id:" >&2
+  printf '%s\n' "$libraries" >&2
   exit 1
 fi
 
