@@ -1,5 +1,5 @@
 #pragma once
-// The application's alerts, its quit, and small utilities the subsystems share.
+// The application's alerts, its quit, and small utilities shared across the program.
 // Defined in general.cpp and file_copy.cpp (CopyFileOrFolder, copyFile).
 #include <QString>
 #include <QVariantList>

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
@@ -208,11 +210,20 @@ TEST_F(StartUpTest, WindowMenuFollowsTheFrontWindow) {
 }
 
 TEST_F(StartUpTest, AboutShowsTheNameAndVersion) {
-  answerer.Press("OK");
+  int width = 0, titleWidth = 0;
+  answerer.Act([&](QDialog* dialog) {
+    width = dialog->width();
+    titleWidth = QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle());
+    dialog->accept();
+  });
   EXPECT_TRUE(App::instance()->_AppAbout_Action());
   ASSERT_EQ(answerer.Shown().size(), 1);
+  EXPECT_EQ(answerer.Shown().first().Title, "About Vorn Id");
   EXPECT_TRUE(answerer.Shown().first().Text.contains("Vorn Id"));
   EXPECT_TRUE(answerer.Shown().first().Text.contains("2.4.1"));
+  // Room for the title between the title bar's buttons, which a window manager elides
+  // ("Ab...Id") in a box only as wide as its texts.
+  EXPECT_GE(width, 2 * titleWidth) << "title " << titleWidth << " px";
 }
 
 }  // namespace
