@@ -1,22 +1,20 @@
 #pragma once
 // The one reader for files that other programs or users control: documents' headers,
-// the Info.plist files of installed and running bundles, the settings file. It never
-// blocks (a named pipe in place of the file), reads regular files only (links are
-// followed; a pipe, a device such as /dev/zero or a folder is no file to read) and never
-// reads more than it is allowed to. One open, one fstat and the reads: the batch path
-// reads a header and the bundles' property lists once per document.
+// the Info.plist files of installed and running bundles, the settings file. The reading
+// is BoundedFile's (never blocks, regular files only, never more than allowed), which
+// the stand-ins for the macOS commands share; this is its face for the application.
 #include <QByteArray>
 #include <QString>
 
+#include "platform/plist_core/bounded_file.h"
+
 namespace RawFile {
 
-enum class Extent {
-  Head,   // the first maxBytes bytes; a longer file is fine
-  Whole,  // the whole file, which must not be longer than maxBytes
-};
+using Extent = BoundedFile::Extent;
 
 struct Contents {
-  enum Outcome { Read, CannotOpen, NotRegularFile, TooLarge, CannotRead };
+  using Outcome = BoundedFile::Contents::Outcome;
+  using enum BoundedFile::Contents::Outcome;
   Outcome Result = Read;
   // The errno of a failed open or read; EISDIR or EINVAL for what is no regular file,
   // EFBIG for a file beyond the bound.

@@ -1,7 +1,7 @@
 // Stand-ins for the macOS commands that Vorn Id runs, for systems that lack them. One
 // program, installed under each command's name; it acts by the name it was run as.
-// Plain C++ (libplist for Info.plist): three of them run per dispatch, so each must
-// start in about a millisecond.
+// Plain C++ (Info.plist through the application's Qt-free reader and checker): three of
+// them run per dispatch, so each must start in about a millisecond.
 //
 //   sw_vers -productVersion   prints $VORNID_PRODUCT_VERSION, else kDefaultProductVersion
 //   open -a APP DOC...        starts APP's executable (Info.plist CFBundleExecutable) with
@@ -19,7 +19,6 @@
 //                             executable lies in PATH/Contents/MacOS, then waits a second.
 #include <dirent.h>
 #include <fcntl.h>
-#include <plist/plist.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,18 +32,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/macos_commands/launch_log.h"
+#include "platform/plist_core/plist_core.h"
 
 namespace {
 
 constexpr const char* kDefaultProductVersion = "14.4.1";
-// No Info.plist of a bundle is near this size; a larger file is not read.
-constexpr off_t kMaxPlistSize = 16 * 1024 * 1024;
 
 std::string BaseName(const char* path) {
   const char* slash = std::strrchr(path, '/');
@@ -87,44 +84,11 @@ off_t SizeOf(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_size : 0;
 }
 
-// The whole of a regular file, or nothing.
-bool ReadFile(const std::string& path, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxPlistSize;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(info.st_size));
-    size_t length = 0;
-    while (length < bytes.size()) {
-      const ssize_t got = read(fd, bytes.data() + length, bytes.size() - length);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      length += static_cast<size_t>(got);
-    }
-    bytes.resize(length);
-  }
-  close(fd);
-  return ok;
-}
-
-// The executable that Info.plist names, or empty.
+// The executable that Info.plist names, or empty. The list is read and checked as the
+// application reads it: anyone may place a bundle.
 std::string BundleExecutable(const std::string& bundle) {
-  std::string data;
-  if (!ReadFile(bundle + "/Contents/Info.plist", data) || data.empty()) return {};
-  const auto length = static_cast<uint32_t>(data.size());
-  plist_t parsed = nullptr;
-  if (plist_is_binary(data.data(), length))
-    plist_from_bin(data.data(), length, &parsed);
-  else
-    plist_from_xml(data.data(), length, &parsed);
-  const std::unique_ptr<void, void (*)(plist_t)> root(parsed, plist_free);
-  if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return {};
-  const plist_t node = plist_dict_get_item(root.get(), "CFBundleExecutable");
-  if (!node || plist_get_node_type(node) != PLIST_STRING) return {};
-  uint64_t size = 0;
-  const char* value = plist_get_string_ptr(node, &size);
-  const std::string name = value ? std::string(value, size) : std::string();
+  const PlistCore::Ptr root = PlistCore::ParseFile((bundle + "/Contents/Info.plist").c_str());
+  const std::string name(PlistCore::StringValue(root.get(), "CFBundleExecutable"));
   if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos) return {};
   return bundle + "/Contents/MacOS/" + name;
 }

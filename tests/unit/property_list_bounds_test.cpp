@@ -100,8 +100,13 @@ QByteArray Xml(const QByteArray& hostile, const QByteArray& doctype = QByteArray
          hostile + "</dict></plist>\n";
 }
 
-QByteArray XmlNested(int depth) {
-  return Xml(QByteArray("<array>").repeated(depth) + QByteArray("</array>").repeated(depth));
+QByteArray Arrays(int depth) { return QByteArray("<array>").repeated(depth) + QByteArray("</array>").repeated(depth); }
+
+QByteArray XmlNested(int depth) { return Xml(Arrays(depth)); }
+
+// The same list without the <plist> element around the root dictionary.
+QByteArray XmlNestedWithoutPlist(int depth) {
+  return XmlNested(depth).replace("<plist version=\"1.0\">", "").replace("</plist>", "");
 }
 
 // The version key's value lies at depth 2 (the root dictionary is 1): the hostile value
@@ -135,6 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"XmlWithAnInternalSubset",
                    [] { return Xml("<string>x</string>", "<!DOCTYPE plist [ <!ENTITY a \"b\"> ]>\n"); }, false},
         BoundsCase{"XmlNotWellFormed", [] { return Xml("<array><string>x</array>"); }, false},
+        // Without <plist> the root dictionary is the first level of values.
+        BoundsCase{"XmlWithoutPlistAtTheDepthBound", [] { return XmlNestedWithoutPlist(kDeepestAllowed); }, true},
+        BoundsCase{"XmlWithoutPlistOneLevelDeeper", [] { return XmlNestedWithoutPlist(kDeepestAllowed + 1); }, false},
+        // libplist skips from a quote to the next one inside any markup, here from the
+        // attribute in apostrophes into the comment, and builds the arrays that XML reads
+        // as the comment's text.
+        BoundsCase{"XmlNestingThatAQuoteHidesFromXml",
+                   [] { return Xml("<array a='\"'><!-- \">" + Arrays(60000) + "<array b=\"-->\"/></array>"); }, false},
         BoundsCase{"BinaryAtTheDepthBound",
                    [] {
                      Binary plist;

@@ -1,0 +1,53 @@
+#pragma once
+// Parsing property lists (XML or binary) with libplist, the same on every libplist 2
+// release, in standard C++ so that the stand-ins for the macOS commands share it with
+// the application. Property lists come from bundles that anyone may place or run, and
+// libplist recurses with the nesting and copies a shared value once per reference, so
+// every list is checked against the bounds below before libplist sees it.
+#include <plist/plist.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace PlistCore {
+
+struct Free {
+  void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+using Ptr = std::unique_ptr<void, Free>;
+
+// An InDesign Info.plist is tens of KB; a megabyte leaves a wide margin and keeps what
+// one parse may cost small.
+constexpr int64_t kMaxFileSize = 1024 * 1024;
+// Values nested in values: a few levels in a real Info.plist.
+constexpr int kMaxDepth = 64;
+// Values libplist would build, each reference to a shared value counted once more.
+constexpr int64_t kMaxObjects = 128 * 1024;
+// Bytes of strings and data libplist would copy, each reference counted.
+constexpr int64_t kMaxExpandedBytes = 8 * kMaxFileSize;
+
+// Whether bytes are a property list within the bounds above: XML in the plain form that
+// property lists are written in, whose elements nest no deeper than kMaxDepth (below
+// <plist>) in the reading of XML and of libplist alike; or a binary list whose trailer,
+// offset table and every value reachable from its top are well-formed and within the
+// bounds.
+bool IsWithinBounds(std::string_view bytes);
+
+// The root value of the property list in bytes; null when the bytes are no property
+// list libplist can read or are not within the bounds.
+Ptr Parse(std::string_view bytes);
+
+// The file read through BoundedFile and parsed; null when it cannot be read, is no
+// regular file, is larger than kMaxFileSize or cannot be parsed.
+Ptr ParseFile(const char* path);
+
+// The bytes of a string node (empty for any other node). A string may hold NUL bytes in
+// a binary property list; its whole length is taken.
+std::string_view Text(plist_t node);
+
+// The string stored under key in the dictionary; empty when dict is no dictionary or
+// the value is absent or no string.
+std::string_view StringValue(plist_t dict, const char* key);
+
+}  // namespace PlistCore
