@@ -188,6 +188,7 @@ void App::localizeMenuText() {
 }
 
 void App::Event_EnableMenuItems() {
+  EnableWindowMenuItems();
   const QWidget* front = activeWindow();
   if (!front) {
     for (QWidget* widget : topLevelWidgets())

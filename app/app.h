@@ -1,7 +1,8 @@
 #pragma once
 // The application object: the batch of handed-over documents, the drop timer that
 // closes it, the application's events and the menu handlers it owns.
-// Defined in app.cpp, judgement.cpp (judgement and launch) and menu_windows.cpp (menu handlers).
+// Defined in app.cpp, judgement.cpp (judgement and launch) and menu_windows.cpp (the menu
+// handlers that open windows, and their items' states).
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -84,10 +85,14 @@ class App : public QApplication {
  protected:
   bool event(QEvent* event) override;
   bool notify(QObject* receiver, QEvent* event) override;
+  // Watches a modal window while it keeps Preferences and Change Log off.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend struct AppTestPeer;
   void localizeMenuText();
+  // Preferences and Change Log: off while a modal window is up.
+  void EnableWindowMenuItems();
   void createNewWindow(int64_t idx, bool IsBootingApp, bool IsBootingOtherApp, bool IsInstalled, bool NeedJudgment);
   void OpenFile();
   void DeliverHeld();

@@ -11,6 +11,10 @@
 #include "ui/main_menu_bar.h"
 #include "ui/window_ex.h"
 
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
 namespace {
 
 class Host final : public ChangeLogHost {
@@ -28,6 +32,14 @@ ChangeLogWindows* gModule = nullptr;
 
 ChangeLogWindows* Module() {
   if (gModule) return gModule;
+#ifdef Q_OS_LINUX
+  // Checked before the web engine is loaded: once it refuses, it takes the program down.
+  if (ChangeLogModule::RootWithSandbox(geteuid(), qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                       qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")))
+    throw RuntimeException(
+        "The change log cannot be shown: its web engine does not run as root with its sandbox on. "
+        "Start Vorn Id with QTWEBENGINE_DISABLE_SANDBOX=1 in its environment to show it.");
+#endif
   QPluginLoader loader(ChangeLogModule::Path());
   // The web engine it brings cannot be unloaded safely.
   loader.setLoadHints(QLibrary::PreventUnloadHint);
@@ -57,6 +69,11 @@ void Release() {
 QString Path() {
   const FolderItem contents = App::instance()->ExecutableFile().Parent().Parent();
   return contents.Child("PlugIns").Child(QStringLiteral(VORNID_CHANGE_LOG_MODULE)).NativePath();
+}
+
+bool RootWithSandbox(unsigned effectiveUserId, const QByteArray& disableSandbox, const QByteArray& chromiumFlags) {
+  if (effectiveUserId != 0 || !disableSandbox.isEmpty()) return false;
+  return !chromiumFlags.simplified().split(' ').contains("--no-sandbox");
 }
 
 }  // namespace ChangeLogModule

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMap>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -15,8 +16,14 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+#include "tests/support/scoped_sandbox.h"
 #include "tests/support/user_run.h"
 #include "tests/support/world_processes.h"
+#include "ui/main_menu_bar.h"
 
 namespace {
 
@@ -178,6 +185,20 @@ class ChooserWindowTest : public testing::Test {
     return false;
   }
 
+  // 18.0 and 19.0 installed, 18.0 running, a document of 19.0 handed over: the chooser
+  // comes, and opening the document brings the mixed-version warning.
+  struct OtherVersionRunning {
+    FolderItem running, own, document;
+  };
+  OtherVersionRunning StartWithAnotherVersionRunning() {
+    const OtherVersionRunning world{run.Apps().AddInDesign("18.0"), run.Apps().AddInDesign("19.0"),
+                                    run.Document("Story.indd", 19)};
+    run.Apps().Launch(world.running);
+    run.SeedSettings("19.0");
+    Start({world.document.NativePath()});
+    return world;
+  }
+
   std::unique_ptr<VirtualDisplay> display;
   UserRun run;
   std::unique_ptr<QProcess> app;
@@ -187,13 +208,7 @@ const QString kChooserTitle = QStringLiteral("Vorn Id - Notification");
 const QString kWarningTitle = QStringLiteral("Vorn Id");
 
 TEST_F(ChooserWindowTest, AnotherVersionRunningOpensTheOwnVersionAfterTheIgnoredWarning) {
-  const FolderItem v18 = run.Apps().AddInDesign("18.0");
-  const FolderItem v19 = run.Apps().AddInDesign("19.0");
-  run.Apps().Launch(v18);
-  run.SeedSettings("19.0");
-  const FolderItem doc = run.Document("Story.indd", 19);
-
-  Start({doc.NativePath()});
+  const auto [v18, v19, doc] = StartWithAnotherVersionRunning();
   const QString chooser = WaitForWindow(kChooserTitle);
   ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
   Screenshot("chooser-other-running");
@@ -334,6 +349,128 @@ TEST_F(ShortScreenChooserWindowTest, TheChooserFitsTheScreenAndStillOpens) {
   ASSERT_TRUE(PressKeys(chooser, {"Return"}));
   EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
   EXPECT_EQ(TestWorld::LaunchLog(v19), QList<QStringList>{{doc.NativePath()}});
+}
+
+// ---- the menus' windows ----
+
+const QString kMenuHolderTitle = QStringLiteral("Vorn Id");
+const QString kPreferencesTitle = QStringLiteral("Vorn Id - Preferences");
+const QString kChangeLogTitle = QStringLiteral("Change Log");
+
+// Runs with the web engine's sandbox as a user has it.
+class MenuWindowsTest : public ChooserWindowTest {
+ protected:
+  const ScopedSandboxOn sandbox;
+
+  // The shown windows titled exactly title, now.
+  QStringList Windows(const QString& title) {
+    const std::optional<QString> found = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+    return found ? found->split('\n', Qt::SkipEmptyParts) : QStringList();
+  }
+
+  // A shown window of the application that is none of known, once it appears; empty
+  // when the application ends or none comes in time. Qt's menus are windows too.
+  QString WaitForAnotherWindow(const QStringList& known) {
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
+      const std::optional<QString> found = Tool("xdotool", {"search", "--onlyvisible", "--class", "^Vorn Id$"});
+      for (const QString& window : found ? found->split('\n', Qt::SkipEmptyParts) : QStringList())
+        if (!known.contains(window)) return window;
+      app->waitForFinished(100);
+    }
+    return QString();
+  }
+
+  bool Click(const QString& window, const QPoint& at) {
+    return Tool("xdotool",
+                {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"})
+        .has_value();
+  }
+
+  // Where a window's menu bar, as wide as width, shows the title of the menu: the same
+  // menu tree laid out here, by the same style and fonts.
+  static QRect MenuTitle(const QString& menu, int width) {
+    QWidget window;
+    QMenuBar* bar = MainMenuBar::Instance()->CreateMenuBar(&window);
+    bar->resize(width, bar->sizeHint().height());
+    return bar->actionGeometry(MainMenuBar::Instance()->FindItem(menu));
+  }
+
+  QString ExitText() {
+    return app->state() == QProcess::NotRunning ? QString("the run ended with exit code %1").arg(app->exitCode())
+                                                : QString("the run goes on");
+  }
+};
+
+// Command+comma is Ctrl+comma here. The chooser is modal: a preferences window would open
+// behind it, out of reach until it is answered.
+TEST_F(MenuWindowsTest, ThePreferencesShortcutOpensNothingWhileTheChooserIsUp) {
+  const FolderItem own = StartWithAnotherVersionRunning().own;
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
+
+  // Return asks to open; another InDesign runs, so the mixed-version warning comes, and
+  // with it the shortcut pressed before has been handled.
+  ASSERT_TRUE(PressKeys(chooser, {"ctrl+comma", "Return"}));
+  const QString warning = WaitForWindow(kWarningTitle);
+  EXPECT_TRUE(Windows(kPreferencesTitle).isEmpty()) << "Ctrl+comma opened the preferences behind the chooser";
+  ASSERT_FALSE(warning.isEmpty()) << "the mixed-version warning did not appear; " << ExitText().toStdString();
+  Screenshot("preferences-shortcut-under-the-chooser");
+
+  // Escape answers Cancel in the warning, and then in the chooser: nothing is opened.
+  ASSERT_TRUE(PressKeys(warning, {"Escape"}));
+  ASSERT_TRUE(WaitForWindowGone(kWarningTitle)) << "Escape did not close the warning, or the run ended";
+  ASSERT_TRUE(PressKeys(chooser, {"Escape"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+  EXPECT_TRUE(TestWorld::LaunchLog(own).isEmpty());
+}
+
+// Help > Change Log chosen with the mouse from the window that holds the menus. As root
+// the web engine would end the program; the error alert tells how to allow it instead.
+// Any other user gets the window.
+TEST_F(MenuWindowsTest, ChangeLogFromTheHelpMenuKeepsTheProgramRunning) {
+  run.Apps().AddInDesign("19.0");
+  run.SeedSettings("19.0");
+
+  Start({});
+  const QString holder = WaitForWindow(kMenuHolderTitle);
+  ASSERT_FALSE(holder.isEmpty()) << "the window holding the menus did not appear";
+  const std::optional<QRect> bounds = Geometry(holder);
+  ASSERT_TRUE(bounds);
+  const QRect help = MenuTitle("HelpMenu", bounds->width());
+  ASSERT_TRUE(help.isValid());
+
+  ASSERT_TRUE(Click(holder, help.center()));
+  const QString menu = WaitForAnotherWindow({holder});
+  ASSERT_FALSE(menu.isEmpty()) << "no menu opened; " << ExitText().toStdString();
+  const std::optional<QRect> menuBounds = Geometry(menu);
+  ASSERT_TRUE(menuBounds);
+  // A menu opens below its title.
+  ASSERT_EQ(menuBounds->x(), bounds->x() + help.x()) << "the menu that opened is not the Help menu";
+  Screenshot("help-menu");
+  // Change Log is its one item.
+  ASSERT_TRUE(Click(menu, QPoint(menuBounds->width() / 2, menuBounds->height() / 2)));
+
+  bool root = false;
+#ifdef Q_OS_LINUX
+  root = geteuid() == 0;
+#endif
+  if (root) {
+    const QString alert = WaitForAnotherWindow({holder, menu});
+    ASSERT_FALSE(alert.isEmpty()) << "the error alert did not appear; " << ExitText().toStdString();
+    EXPECT_EQ(Tool("xdotool", {"getwindowname", alert}).value_or(""), kWarningTitle);
+    EXPECT_TRUE(Windows(kChangeLogTitle).isEmpty());
+    Screenshot("change-log-as-root");
+    ASSERT_TRUE(PressKeys(alert, {"Return"}));
+  } else {
+    const QString window = WaitForWindow(kChangeLogTitle);
+    ASSERT_FALSE(window.isEmpty()) << "the change-log window did not appear; " << ExitText().toStdString();
+    Screenshot("change-log");
+  }
+
+  // Quit from the keyboard ends the run as usual.
+  ASSERT_TRUE(PressKeys(holder, {"ctrl+q"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A bundle whose change-log module cannot be loaded: choosing Change Log tells the user
-// in the error alert, shows no window, and the run goes on.
+// A bundle whose change-log module cannot be loaded, or a web engine that would end the
+// program as it starts: choosing Change Log tells the user in the error alert, shows no
+// window, and the run goes on.
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -8,9 +9,14 @@
 #include "build_config.h"
 #include "tests/support/bundle_copy.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/scoped_sandbox.h"
 #include "tests/support/test_app.h"
 #include "ui/change_log_module.h"
 #include "ui/main_menu_bar.h"
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 class ChangeLogModuleTest : public QObject {
   Q_OBJECT
@@ -52,6 +58,27 @@ class ChangeLogModuleTest : public QObject {
     QCOMPARE(alert.ObjectName, QString("UnhandledErrorAlert"));
     QVERIFY2(alert.Text.startsWith("The change log cannot be shown: "), qPrintable(alert.Text));
     QVERIFY2(alert.Text.contains(reason), qPrintable(alert.Text));
+    QVERIFY(!ChangeLogModule::Current());
+  }
+
+  // Unchecked, the web engine's browser process would exit, and this program with it.
+  void rootWithTheSandboxOnIsToldHowToAllowIt() {
+#ifdef Q_OS_LINUX
+    if (geteuid() != 0) QSKIP("only root meets the web engine's refusal");
+#else
+    QSKIP("the web engine refuses root on Linux only");
+#endif
+    ModalAnswerer answerer;
+    answerer.Press("OK");
+    {
+      const ScopedSandboxOn sandbox;
+      MainMenuBar::Instance()->FindItem("HelpChangeLog")->trigger();
+    }
+
+    QCOMPARE(answerer.Shown().size(), 1);
+    const QString text = answerer.Shown().at(0).Text;
+    QVERIFY2(text.startsWith("The change log cannot be shown: "), qPrintable(text));
+    QVERIFY2(text.contains("QTWEBENGINE_DISABLE_SANDBOX=1"), qPrintable(text));
     QVERIFY(!ChangeLogModule::Current());
   }
 };

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
 #include <typeinfo>
 
 #include "app/app.h"
 #include "app/localized.h"
+#include "tests/support/modal_answerer.h"
+#include "ui/change_log_module.h"
 #include "ui/cocoa_menu.h"
 #include "ui/main_menu_bar.h"
+#include "ui/window_prefs.h"
 
 namespace {
 
@@ -101,6 +109,46 @@ TEST(MenuBarTest, TheGlobalAccessorsFindTheirItems) {
   EXPECT_EQ(WindowZoom()->Name(), "WindowZoom");
   EXPECT_EQ(WindowBringAlltoFront()->Name(), "WindowBringAlltoFront");
   EXPECT_EQ(MainMenuBar::Instance()->FindItem("NoSuchItem"), nullptr);
+}
+
+// A window opened beside a modal one would stand behind it, out of reach until the modal
+// one is answered: Preferences and Change Log are off while one is up, About stays on.
+TEST(MenuBarTest, PreferencesAndChangeLogAreOffWhileAModalWindowIsUp) {
+  MainMenuBar* bar = MainMenuBar::Instance();
+  const auto enabled = [bar](const char* name) { return bar->FindItem(name)->Enabled(); };
+  bar->UpdateMenus();
+  ASSERT_TRUE(enabled("FilePreferences") && enabled("HelpChangeLog"));
+
+  // What the handlers answered, whether a window opened, and the items' states.
+  std::optional<std::map<std::string, bool>> during;
+  ModalAnswerer answerer;
+  // Answered once the alert has the focus, as a user answers it.
+  answerer.PressWhen("OK", [&] {
+    if (!QApplication::focusWidget()) return false;
+    std::map<std::string, bool> seen;
+    // A shortcut reaches the handlers without the menus being updated first.
+    seen["preferences handled"] = App::instance()->_FilePreferences_Action();
+    seen["change log handled"] = App::instance()->_HelpChangeLog_Action();
+    seen["window opened"] = WindowPrefs::Current() || ChangeLogModule::Current();
+    bar->UpdateMenus();
+    for (const char* name : {"FilePreferences", "HelpChangeLog", "AppAbout"}) seen[name] = enabled(name);
+    during = seen;
+    return true;
+  });
+  QMessageBox alert(QMessageBox::Information, "Vorn Id", "An alert", QMessageBox::Ok);
+  alert.exec();
+
+  ASSERT_TRUE(during) << "the alert was not answered";
+  const std::map<std::string, bool> expected{{"preferences handled", false}, {"change log handled", false},
+                                             {"window opened", false},       {"FilePreferences", false},
+                                             {"HelpChangeLog", false},       {"AppAbout", true}};
+  EXPECT_EQ(*during, expected);
+  if (WindowPrefs::Current()) WindowPrefs::Current()->close();
+  ChangeLogModule::Release();
+
+  // Back on as the alert goes, with no other window to take the focus and update them.
+  EXPECT_TRUE(enabled("FilePreferences"));
+  EXPECT_TRUE(enabled("HelpChangeLog"));
 }
 
 }  // namespace
