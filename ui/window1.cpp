@@ -5,9 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QWindow>
 
 #include "app/app.h"
 #include "app/event_loop.h"
@@ -217,12 +219,18 @@ void Window1::SetMinHeight(int height) {
   setMinimumHeight(height + menuBarHeight());
 }
 
+void Window1::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  FitWithFrame();
+}
+
 void Window1::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   const int bar = menuBarHeight();
   if (mMenuBar && bar > 0) mMenuBar->setGeometry(0, 0, width(), bar);
   mContent->setGeometry(0, bar, width(), height() - bar);
   mDesign->Apply(mContent->size());
+  FitWithFrame();
 }
 
 void Window1::Event_Open() {
@@ -235,6 +243,16 @@ void Window1::showEvent(QShowEvent* event) {
   if (mOpened) return;
   mOpened = true;
   EventLoop::Guard([this] { Event_Open(); });
+  // A window manager frames the window (title bar, borders) only after it is shown, so
+  // the fit above measured it without them; fit once more when they are known.
+  mFitWithFramePending = windowHandle() && windowHandle()->frameMargins().isNull();
+}
+
+void Window1::FitWithFrame() {
+  if (!mFitWithFramePending || windowHandle()->frameMargins().isNull()) return;
+  // Once only: later moves and resizes are the user's.
+  mFitWithFramePending = false;
+  EventLoop::Guard([this] { WindowEx::AdjustWindow(this); });
 }
 
 void Window1::closeEvent(QCloseEvent* event) {

@@ -95,6 +95,7 @@ class Window1 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // The window has no close button: a close that the window's own handlers do not ask
   // for (the window manager, the Close menu item) counts as Cancel.
@@ -113,10 +114,14 @@ class Window1 : public QDialog {
   // Runs a control handler: its errors are reported, and closes it asks for are its own.
   void Run(const std::function<void()>& handler);
   int menuBarHeight() const;
+  // Fits the window on its screen once more, the first time the window manager's frame
+  // around it is known.
+  void FitWithFrame();
 
   int mMinWidth = 0;
   int mMinHeight = 0;
   bool mOpened = false;
+  bool mFitWithFramePending = false;
   int mHandlerDepth = 0;
   QMenuBar* mMenuBar = nullptr;
   QWidget* mContent = nullptr;

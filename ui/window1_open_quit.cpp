@@ -1,5 +1,6 @@
 // How the chooser window ends for its document (a pick, with the mixed-version warning,
 // or a cancel), and how it quits a running InDesign.
+#include <QApplication>
 #include <QPushButton>
 
 #include "app/app.h"
@@ -23,6 +24,15 @@ constexpr char kQuitScript[] = "osascript -e 'on run {AppPath}\n\tquit applicati
 
 // 15 seconds of 60 ticks.
 constexpr double kQuitLimitTicks = 900;
+
+// The wait cursor while it lives, however its scope is left.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -81,9 +91,18 @@ void Window1::PushButtonQuit_Action() {
   const FolderItem bundle = Window1Rows::SelectedBundle(*AppList());
   if (bundle.IsNil()) return;
 
-  PushButtonQuit()->setEnabled(false);
-  if (!QuitTheApp(bundle))
-    General::ShowAlertQuit(Localized::kMassage_OverSeconds(), Localized::kMassage_Manually_quit(), nullptr);
+  // The attempts block the window for seconds: show at once that the press took and that
+  // the program is busy. No events are processed meanwhile, so no other click comes in
+  // between; ReView sets the button again afterwards.
+  QPushButton* quit = PushButtonQuit();
+  quit->setEnabled(false);
+  quit->repaint();
+  bool quitted = false;
+  {
+    const WaitCursor busy;
+    quitted = QuitTheApp(bundle);
+  }
+  if (!quitted) General::ShowAlertQuit(Localized::kMassage_OverSeconds(), Localized::kMassage_Manually_quit(), nullptr);
   ReView();
 }
 

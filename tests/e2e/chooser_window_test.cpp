@@ -1,6 +1,7 @@
 // The built application on a real X display (an Xvfb of the test's own), driven by real
 // key presses through xdotool, for the runs that need the chooser window. No window
-// manager runs: the test gives a window the keyboard focus as a click would.
+// manager runs unless a test asks for one (openbox): the test gives a window the
+// keyboard focus as a click would.
 // Set VORNID_E2E_SHOTS to a folder to keep screenshots of the windows met on the way.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <memory>
 #include <optional>
@@ -29,12 +31,43 @@ namespace {
 
 constexpr int kToolTimeoutMs = 10000;
 constexpr int kWindowTimeoutMs = 20000;
+// How long a window manager may take to frame and place a shown window.
+constexpr int kFrameTimeoutMs = 5000;
+
+// Runs a tool on the display; its output, or nothing when it failed or did not end in time.
+std::optional<QString> RunOnDisplay(const QString& display, const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  tool.setProcessEnvironment(env);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(kToolTimeoutMs)) {
+    tool.kill();
+    tool.waitForFinished();
+    return std::nullopt;
+  }
+  if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return std::nullopt;
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Ends a process that the test started: politely first.
+void EndProcess(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(5000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+}
 
 // An Xvfb server on a free display number, which it picks itself and reports when it
-// accepts connections, with one screen of the given size. Ended by the destructor.
+// accepts connections, with one screen of the given size; with openbox managing its
+// windows (title bars and borders) when asked. Ended by the destructor.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const QSize& screen) {
+  enum class WindowManager { None, Openbox };
+
+  explicit VirtualDisplay(const QSize& screen, WindowManager manager = WindowManager::None) {
     mServer.setProcessChannelMode(QProcess::SeparateChannels);
     mServer.setStandardErrorFile(QProcess::nullDevice());
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
@@ -52,22 +85,52 @@ class VirtualDisplay {
       return;
     }
     mName = ":" + QString::fromLatin1(number);
+    if (manager == WindowManager::Openbox) StartOpenbox();
   }
   ~VirtualDisplay() {
-    if (mServer.state() == QProcess::NotRunning) return;
-    mServer.terminate();
-    if (!mServer.waitForFinished(5000)) {
-      mServer.kill();
-      mServer.waitForFinished();
-    }
+    EndProcess(mManager);
+    EndProcess(mServer);
   }
 
-  // Empty when the server runs; else what went wrong.
+  // Empty when the server (and the window manager asked for) runs; else what went wrong.
   QString Error() const { return mError; }
   QString Name() const { return mName; }
 
  private:
+  void StartOpenbox() {
+    for (const char* tool : {"openbox", "xprop", "xwininfo"}) {
+      if (QStandardPaths::findExecutable(tool).isEmpty()) {
+        mError = QString(tool) + " is missing; install it with tools/install-deps";
+        return;
+      }
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", mName);
+    // The system's configuration, not whatever the user running the tests has set up.
+    env.insert("XDG_CONFIG_HOME", mConfig.path());
+    mManager.setProcessEnvironment(env);
+    mManager.setStandardOutputFile(QProcess::nullDevice());
+    mManager.setStandardErrorFile(QProcess::nullDevice());
+    mManager.start("openbox", {"--sm-disable"});
+    if (!mManager.waitForStarted(kToolTimeoutMs)) {
+      mError = "openbox could not be started (" + mManager.errorString() + ")";
+      return;
+    }
+    // A window manager that has taken over names its check window on the root window.
+    const QDeadlineTimer deadline(kToolTimeoutMs);
+    while (!deadline.hasExpired() && mManager.state() == QProcess::Running) {
+      const std::optional<QString> check = RunOnDisplay(mName, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+      if (check && check->contains("window id #")) return;
+      mManager.waitForFinished(100);
+    }
+    mError = mManager.state() == QProcess::Running
+                 ? QString("openbox did not take over the display within %1 ms").arg(kToolTimeoutMs)
+                 : QString("openbox ended before it took over the display, with exit code %1").arg(mManager.exitCode());
+  }
+
   QProcess mServer;
+  QProcess mManager;
+  QTemporaryDir mConfig;
   QString mName;
   QString mError;
 };
@@ -79,11 +142,12 @@ class ChooserWindowTest : public testing::Test {
     for (const char* tool : {"xdotool", "import"})
       ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
           << tool << " is missing; install it with tools/install-deps";
-    display = std::make_unique<VirtualDisplay>(ScreenSize());
+    display = std::make_unique<VirtualDisplay>(ScreenSize(), Manager());
     ASSERT_TRUE(display->Error().isEmpty()) << display->Error().toStdString();
   }
 
   virtual QSize ScreenSize() const { return {1280, 900}; }
+  virtual VirtualDisplay::WindowManager Manager() const { return VirtualDisplay::WindowManager::None; }
 
   void TearDown() override {
     if (app && app->state() != QProcess::NotRunning) {
@@ -102,18 +166,7 @@ class ChooserWindowTest : public testing::Test {
 
   // Runs a tool on the display; its output, or nothing when it failed or hung.
   std::optional<QString> Tool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display->Name());
-    tool.setProcessEnvironment(env);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(kToolTimeoutMs)) {
-      tool.kill();
-      tool.waitForFinished();
-      return std::nullopt;
-    }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return std::nullopt;
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return RunOnDisplay(display->Name(), program, arguments);
   }
 
   // The id of the shown window whose title is exactly title, once it appears; empty when
@@ -318,6 +371,75 @@ TEST_F(ChooserWindowTest, AFirstStartWithADocumentImportsTheIconsAndThenOpensIt)
   for (const QString& name : TestWorld::IconFileNames())
     EXPECT_TRUE(bundle.Child("Contents/Resources").Child(name).Exists()) << name.toStdString();
   run.ExpectSettingsSaved("19.0");
+}
+
+// A short screen whose windows openbox frames: the title bar it adds must stay on the
+// screen too.
+class OpenboxShortScreenChooserWindowTest : public ChooserWindowTest {
+ protected:
+  QSize ScreenSize() const override { return {800, 500}; }
+  VirtualDisplay::WindowManager Manager() const override { return VirtualDisplay::WindowManager::Openbox; }
+
+  // The window with the frame the window manager has put around it (title bar and
+  // borders); nothing while the window manager has not framed it.
+  std::optional<QRect> FrameGeometry(const QString& window) {
+    const std::optional<QString> info = Tool("xwininfo", {"-id", window});
+    const std::optional<QString> extents = Tool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    if (!info || !extents || !extents->contains('=')) return std::nullopt;
+    QMap<QString, int> values;
+    for (const QString& line : info->split('\n'))
+      values[line.section(':', 0, 0).trimmed()] = line.section(':', 1).toInt();
+    // Left, right, top, bottom.
+    const QStringList sides = extents->section('=', 1).split(',');
+    if (sides.size() != 4) return std::nullopt;
+    const int left = sides[0].toInt(), right = sides[1].toInt(), top = sides[2].toInt(), bottom = sides[3].toInt();
+    if (top <= 0) return std::nullopt;
+    return QRect(values["Absolute upper-left X"] - left, values["Absolute upper-left Y"] - top,
+                 values["Width"] + left + right, values["Height"] + top + bottom);
+  }
+};
+
+TEST_F(OpenboxShortScreenChooserWindowTest, TheFramedChooserFitsTheScreenOnceAndEscapeCancels) {
+  QList<FolderItem> installed;
+  for (const char* version :
+       {"9.0", "10.0", "11.0", "12.0", "13.0", "14.0", "15.0", "16.0", "17.0", "18.0", "19.0", "20.0"})
+    installed << run.Apps().AddInDesign(version);
+  run.SeedSettings("20.0");
+  // CS6: no InDesign of its version is installed, so the chooser asks.
+  const FolderItem doc = run.Document("Story.indd", 8);
+
+  Start({doc.NativePath()});
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
+
+  // The window manager frames the window and places it after it is shown; give the
+  // window time to settle inside the screen.
+  const QRect screen(QPoint(0, 0), ScreenSize());
+  std::optional<QRect> frame;
+  const QDeadlineTimer deadline(kFrameTimeoutMs);
+  do {
+    frame = FrameGeometry(chooser);
+    if (frame && screen.contains(*frame)) break;
+    QThread::msleep(100);
+  } while (!deadline.hasExpired());
+  Screenshot("chooser-short-screen-openbox");
+  ASSERT_TRUE(frame) << "openbox put no frame around the chooser window within " << kFrameTimeoutMs << " ms";
+  EXPECT_TRUE(screen.contains(*frame)) << "the framed window lies at " << frame->x() << "," << frame->y() << " "
+                                       << frame->width() << "x" << frame->height() << " on a screen of "
+                                       << screen.width() << "x" << screen.height();
+
+  // Moves after that are the user's: the window stays where it is put, also partly off
+  // the screen.
+  ASSERT_TRUE(Tool("xdotool", {"windowmove", "--sync", chooser, QString::number(frame->x()), "100"}));
+  QThread::msleep(500);  // time for the application to undo the move, if it would
+  const std::optional<QRect> moved = FrameGeometry(chooser);
+  ASSERT_TRUE(moved);
+  EXPECT_GT(moved->bottom(), screen.bottom()) << "the window moved back to " << moved->x() << "," << moved->y();
+
+  ASSERT_TRUE(PressKeys(chooser, {"Escape"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+  for (const FolderItem& bundle : installed)
+    EXPECT_TRUE(TestWorld::LaunchLog(bundle).isEmpty()) << bundle.Name().toStdString();
 }
 
 // A screen too short for six rows.

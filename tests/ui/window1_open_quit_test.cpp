@@ -1,11 +1,15 @@
 // How the chooser window ends for its document (Open, Cancel, the Command double-click,
 // the mixed-version warning) and how its Quit button quits a running InDesign, with
 // real fake InDesign processes and the real osascript stand-in.
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +61,25 @@ QStringList OsascriptArguments(const QString& commandLine) {
 }
 
 void Press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// What the screen shows of the widget: the pixels its window has drawn so far, not a
+// fresh rendering of its state.
+QImage OnScreen(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  const QPoint at = widget.mapTo(window, QPoint(0, 0));
+  return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
+}
+
+// The same, once the window has drawn its present state.
+QImage Settled(QWidget& widget) {
+  widget.window()->repaint();
+  return OnScreen(widget);
+}
+
+bool WaitCursorShown() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  return cursor && cursor->shape() == Qt::WaitCursor;
+}
 
 }  // namespace
 
@@ -321,6 +344,60 @@ class Window1OpenQuitTest : public QObject {
     QVERIFY(EventLoop::IsQuitting());
     QVERIFY(world.Apps.IsRunning(deaf));
     EventLoop::ResetQuitForTests();
+  }
+
+  void quitAttemptsShowTheWindowBusy_data() {
+    QTest::addColumn<bool>("deaf");
+    QTest::newRow("InDesign quits") << false;
+    QTest::newRow("InDesign ignores the quit until the time-out") << true;
+  }
+
+  void quitAttemptsShowTheWindowBusy() {
+    QFETCH(bool, deaf);
+    ChooserWorld world;
+    world.Add("19.0.1");
+    TestWorld::BundleSpec spec = TestWorld::StandardSpec("20.0.1");
+    spec.ignoreQuit = deaf;
+    world.Run(world.Add(spec));
+    auto window = world.OpenWindow(19, 0);
+    QPushButton* quit = window->PushButtonQuit();
+    ClickRow(*window->AppList(), RowNamed(*window->AppList(), "Adobe InDesign 2025"));
+    QVERIFY(quit->isEnabled());
+    // The button as the window draws it disabled, which looks other than enabled.
+    quit->setEnabled(false);
+    const QImage disabled = Settled(*quit);
+    quit->setEnabled(true);
+    QVERIFY(disabled != Settled(*quit));
+
+    int64_t ticks = 0;
+    System::SetTickSource([&ticks] { return ticks; });
+    QuitCommands commands;
+    QList<bool> busy;
+    QList<QImage> shown;
+    commands.OnEach = [&] {
+      ticks += 450;
+      busy << WaitCursorShown();
+      shown << OnScreen(*quit);
+    };
+    ModalAnswerer answerer;
+    bool busyAtTheAlert = true;
+    // Asked while the time-out alert is up, just before it is answered.
+    answerer.PressWhen("Quit Vorn Id", [&busyAtTheAlert] {
+      busyAtTheAlert = QApplication::overrideCursor() != nullptr;
+      return true;
+    });
+    Press(quit);
+
+    QCOMPARE(commands.Lines.size(), deaf ? 3 : 1);
+    QCOMPARE(answerer.Shown().size(), deaf ? 1 : 0);
+    QVERIFY2(!busy.contains(false), "the wait cursor did not show during an attempt");
+    for (const QImage& attempt : shown) QVERIFY2(attempt == disabled, "the pressed Quit button was not drawn disabled");
+    QVERIFY2(!QApplication::overrideCursor(), "the wait cursor stayed after the attempts");
+    if (deaf) {
+      QVERIFY2(!busyAtTheAlert, "the wait cursor stayed over the time-out alert");
+      QVERIFY(EventLoop::IsQuitting());
+      EventLoop::ResetQuitForTests();
+    }
   }
 
   void quitCommandCarriesAnyPathAsOneArgument_data() {
