@@ -17,11 +17,16 @@ constexpr int64_t kTrailerSize = 32;
 
 // XML as property lists are written: a declaration, comments, a DOCTYPE without an
 // internal subset, one root element, elements with quoted attributes, text and CDATA.
-// libplist 2 reads XML with a scanner of its own that skips double-quoted text inside
-// any markup, also where XML knows no quote (a processing instruction, an attribute in
-// apostrophes): there a quote can hide from an XML reader elements that libplist builds.
-// So every quoted literal here holds no quote, '<' or '>', and what is markup, and where
-// it ends, is the same in both readings; the depth counted is libplist's at most.
+// libplist 2 reads XML with a scanner of its own, and whatever this check accepts must
+// read the same in both, or libplist builds what was never counted:
+// - libplist skips double-quoted text inside any markup, also where XML knows no quote,
+//   so every quoted literal here holds no quote, '<' or '>';
+// - in a DOCTYPE it takes a '[' as an internal subset, apostrophes being no quotes to
+//   it, and skips to the next "]>": no '[' at all;
+// - a comment ends at its first "-->", whatever "--" it holds before;
+// - the first value inside <plist> becomes the root and takes every later value, even
+//   when it is empty: <plist> only as the root element, holding at most one element.
+// Then the depth counted here is libplist's at most.
 class XmlScan {
  public:
   explicit XmlScan(std::string_view bytes) : mText(bytes) {}
@@ -32,6 +37,8 @@ class XmlScan {
     std::vector<std::string_view> open;
     int64_t elements = 0;
     bool rootSeen = false;
+    bool plistRoot = false;
+    int plistChildren = 0;
     int maxDepth = kMaxDepth;
     while (mPos < mText.size()) {
       if (mText[mPos] != '<') {
@@ -45,15 +52,10 @@ class XmlScan {
         continue;
       }
       if (Skip("<!--")) {
-        const size_t end = mText.find("--", mPos);
-        if (end == std::string_view::npos || !At(end + 2, '>')) return false;
-        mPos = end + 3;
+        if (!SkipPast("-->")) return false;
       } else if (Skip("<![CDATA[")) {
-        const size_t end = mText.find("]]>", mPos);
-        if (open.empty() || end == std::string_view::npos) return false;
-        mPos = end + 3;
+        if (open.empty() || !SkipPast("]]>")) return false;
       } else if (Skip("<!DOCTYPE")) {
-        // An internal subset ('[') holds markup of its own, read differently by libplist.
         if (rootSeen || !IsSpace(Next()) || !Markup("[") || !Skip(">")) return false;
       } else if (Skip("<?")) {
         if (!Markup("") || !Skip("?>")) return false;
@@ -68,8 +70,11 @@ class XmlScan {
         if (name.empty() || (open.empty() && rootSeen)) return false;
         if (!rootSeen) {
           // The <plist> element holds the values, one level more.
-          if (name == "plist") ++maxDepth;
+          plistRoot = name == "plist";
+          if (plistRoot) ++maxDepth;
           rootSeen = true;
+        } else if (name == "plist" || (plistRoot && open.size() == 1 && ++plistChildren > 1)) {
+          return false;
         }
         if (static_cast<int>(open.size()) + 1 > maxDepth || ++elements > kMaxObjects || !Attributes()) return false;
         if (!Skip("/>")) {
@@ -97,6 +102,14 @@ class XmlScan {
     return true;
   }
 
+  // To just after the first end, as libplist looks for it.
+  bool SkipPast(std::string_view end) {
+    const size_t at = mText.find(end, mPos);
+    if (at == std::string_view::npos) return false;
+    mPos = at + end.size();
+    return true;
+  }
+
   bool SkipSpace() {
     const size_t start = mPos;
     while (mPos < mText.size() && IsSpace(mText[mPos])) ++mPos;
@@ -111,14 +124,20 @@ class XmlScan {
     return mText.substr(start, mPos - start);
   }
 
-  // A literal in quotes or apostrophes, holding neither, nor '<' or '>'.
-  bool Literal() {
+  // A literal in quotes or apostrophes, holding neither, nor '<', '>' or the characters
+  // in refused.
+  bool Literal(std::string_view refused = {}) {
     const char quote = Next();
     if (quote != '"' && quote != '\'') return false;
-    const size_t end = mText.find_first_of("\"'<>", mPos + 1);
-    if (end == std::string_view::npos || mText[end] != quote) return false;
-    mPos = end + 1;
-    return true;
+    for (size_t i = mPos + 1; i < mText.size(); ++i) {
+      const char c = mText[i];
+      if (c == quote) {
+        mPos = i + 1;
+        return true;
+      }
+      if (c == '"' || c == '\'' || c == '<' || c == '>' || refused.find(c) != std::string_view::npos) return false;
+    }
+    return false;
   }
 
   // The attributes of a start tag, up to its '>' or "/>".
@@ -135,14 +154,14 @@ class XmlScan {
   }
 
   // The inside of a DOCTYPE or processing instruction, up to its '>' or "?>": literals
-  // and anything but '<', '>' and the characters in refused.
+  // and anything but '<', '>' and the characters in refused, which literals hold neither.
   bool Markup(std::string_view refused) {
     for (;;) {
       const char c = Next();
       if (c == '\0' || c == '<' || refused.find(c) != std::string_view::npos) return false;
       if (c == '>' || (c == '?' && At(mPos + 1, '>'))) return true;
       if (c == '"' || c == '\'') {
-        if (!Literal()) return false;
+        if (!Literal(refused)) return false;
       } else {
         ++mPos;
       }

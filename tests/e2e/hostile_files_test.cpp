@@ -77,7 +77,7 @@ TEST_P(HostileFilesTest, TheDocumentStillOpensWithItsOwnVersion) {
   const FolderItem v19 = run.Apps().AddBundle(real);
 
   const QStringList plists = QDir(sPlists->path()).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(plists.size(), 5);
+  ASSERT_EQ(plists.size(), 6);
   int n = 0;
   for (const QString& plist : plists) {
     ++n;

@@ -148,6 +148,37 @@ INSTANTIATE_TEST_SUITE_P(
         // as the comment's text.
         BoundsCase{"XmlNestingThatAQuoteHidesFromXml",
                    [] { return Xml("<array a='\"'><!-- \">" + Arrays(60000) + "<array b=\"-->\"/></array>"); }, false},
+        // libplist takes no apostrophe for a quote: the '[' opens an internal subset that
+        // it ends at the next "]>", here inside what XML reads as a comment or CDATA, and
+        // what follows is a list of its own, nested far past the bound.
+        BoundsCase{"XmlDoctypeLiteralEndingInAComment",
+                   [] {
+                     return Xml("<string>x</string>",
+                                "<!DOCTYPE plist SYSTEM 'x[y'>\n<!-- ]>" + Xml(Arrays(kDeepestAllowed + 8)) + " -->\n");
+                   },
+                   false},
+        BoundsCase{"XmlDoctypeLiteralEndingInCdata",
+                   [] {
+                     return "<!DOCTYPE plist SYSTEM 'x[y'><plist><string><![CDATA[ ]><plist>" + Arrays(100) +
+                            "</plist> ]]></string></plist>";
+                   },
+                   false},
+        // libplist makes the first value the root even when it is empty, and puts what
+        // follows inside it: one level deeper than XML reads.
+        BoundsCase{"XmlEmptyFirstArray",
+                   [] { return "<plist version=\"1.0\"><array/>" + Arrays(kDeepestAllowed + 1) + "</plist>"; }, false},
+        BoundsCase{
+            "XmlEmptyFirstDict",
+            [] { return "<plist version=\"1.0\"><dict/><key>k</key>" + Arrays(kDeepestAllowed + 1) + "</plist>"; },
+            false},
+        BoundsCase{"XmlPlistInsideAValue", [] { return Xml("<plist><string>x</string></plist>"); }, false},
+        // A comment ends at its first "-->", for libplist as for the system's reader.
+        BoundsCase{"XmlCommentHoldingTwoDashes",
+                   [] { return Xml("<string>x</string>", "<!-- build settings -- do not edit -->\n"); }, true},
+        BoundsCase{"XmlCommentEndingInThreeDashes", [] { return Xml("<string>x</string>", "<!-- section --->\n"); },
+                   true},
+        BoundsCase{"XmlCommentOfDashes", [] { return Xml("<string>x</string><!---------- URL types ---------->"); },
+                   true},
         BoundsCase{"BinaryAtTheDepthBound",
                    [] {
                      Binary plist;
