@@ -44,7 +44,9 @@ QList<Process> Running() {
     Process p;
     p.Pid = pids[i];
     p.Path = QString::fromUtf8(path);
-    p.BundleID = SystemBundleIdentifier(pids[i]);
+    // Only an application bundle's program has an identifier worth a lookup in the
+    // system; the hundreds of other processes keep an empty one.
+    if (p.Path.contains(QLatin1String(".app/Contents/MacOS/"))) p.BundleID = SystemBundleIdentifier(pids[i]);
     processes.append(p);
   }
   return processes;
