@@ -34,8 +34,7 @@ ChangeLogWindows* Module() {
   if (gModule) return gModule;
 #ifdef Q_OS_LINUX
   // Checked before the web engine is loaded: once it refuses, it takes the program down.
-  if (ChangeLogModule::RootWithSandbox(geteuid(), qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
-                                       qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")))
+  if (ChangeLogModule::RootWithSandbox(geteuid()))
     throw RuntimeException(
         "The change log cannot be shown: its web engine does not run as root with its sandbox on. "
         "Start Vorn Id with QTWEBENGINE_DISABLE_SANDBOX=1 in its environment to show it.");
@@ -71,9 +70,10 @@ QString Path() {
   return contents.Child("PlugIns").Child(QStringLiteral(VORNID_CHANGE_LOG_MODULE)).NativePath();
 }
 
-bool RootWithSandbox(unsigned effectiveUserId, const QByteArray& disableSandbox, const QByteArray& chromiumFlags) {
-  if (effectiveUserId != 0 || !disableSandbox.isEmpty()) return false;
-  return !chromiumFlags.simplified().split(' ').contains("--no-sandbox");
+bool RootWithSandbox(unsigned effectiveUserId) {
+  // The web engine asks whether the variable is set, not what it holds: empty counts.
+  if (effectiveUserId != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
+  return !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ').contains("--no-sandbox");
 }
 
 }  // namespace ChangeLogModule

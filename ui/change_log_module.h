@@ -2,7 +2,6 @@
 // The change-log window, from the module that holds it with the web engine it needs
 // (Contents/PlugIns). The module is loaded the first time the window is asked for, so
 // that no start pays for the web engine, and is never unloaded.
-#include <QByteArray>
 #include <QString>
 
 class QMainWindow;
@@ -20,10 +19,10 @@ void Release();
 // The module's file: in the bundle's Contents/PlugIns.
 QString Path();
 
-// Whether the web engine would end the whole program as it starts: on Linux its browser
-// process exits when it runs as root with the sandbox on. Off means a non-empty
-// QTWEBENGINE_DISABLE_SANDBOX or "--no-sandbox" among the words of
-// QTWEBENGINE_CHROMIUM_FLAGS.
-bool RootWithSandbox(unsigned effectiveUserId, const QByteArray& disableSandbox, const QByteArray& chromiumFlags);
+// Whether the web engine would end the whole program as it starts, for a process of that
+// effective user with this process's environment: on Linux its browser process exits
+// when it runs as root with the sandbox on. Off means QTWEBENGINE_DISABLE_SANDBOX set,
+// to any text or none, or "--no-sandbox" among the words of QTWEBENGINE_CHROMIUM_FLAGS.
+bool RootWithSandbox(unsigned effectiveUserId);
 
 }  // namespace ChangeLogModule

@@ -343,5 +343,12 @@ void myListBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // With no row selected, Down Arrow selects the first row. The view would move one
+  // below its current row, which it sets to the first row as the list takes the focus.
+  if (event->key() == Qt::Key_Down && ListIndex() == -1 && ListCount() > 0) {
+    selectRow(0);
+    event->accept();
+    return;
+  }
   QTreeWidget::keyPressEvent(event);
 }

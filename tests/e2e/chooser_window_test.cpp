@@ -373,6 +373,50 @@ TEST_F(ChooserWindowTest, AFirstStartWithADocumentImportsTheIconsAndThenOpensIt)
   run.ExpectSettingsSaved("19.0");
 }
 
+// Arrow keys in the list of a chooser that proposes no row: a CS6 document, for which no
+// InDesign is installed, and three newer ones that may open it, none running. Return
+// then opens the document with the row the keys selected.
+struct ArrowKeysRow {
+  const char* name;
+  QStringList keys;
+  QString opened;  // the version of the InDesign that gets the document
+};
+
+void PrintTo(const ArrowKeysRow& row, std::ostream* os) { *os << row.name; }
+
+const ArrowKeysRow kArrowKeysRows[] = {
+    {"DownSelectsTheFirstRow", {"Down"}, "18.0"},
+    {"UpSelectsTheLastRow", {"Up"}, "20.0"},
+    {"DownFromASelectedRowGoesOneDown", {"Down", "Down"}, "19.0"},
+    {"UpFromASelectedRowGoesOneUp", {"Up", "Up"}, "19.0"},
+    {"DownOnTheLastRowStays", {"Up", "Down"}, "20.0"},
+};
+
+class ChooserArrowKeysTest : public ChooserWindowTest, public testing::WithParamInterface<ArrowKeysRow> {};
+
+TEST_P(ChooserArrowKeysTest, ReturnOpensWithTheRowTheKeysSelected) {
+  const ArrowKeysRow& row = GetParam();
+  QMap<QString, FolderItem> installed;
+  for (const char* version : {"18.0", "19.0", "20.0"}) installed[version] = run.Apps().AddInDesign(version);
+  run.SeedSettings("20.0");
+  const FolderItem doc = run.Document("Story.indd", 8);
+
+  Start({doc.NativePath()});
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
+  ASSERT_TRUE(PressKeys(chooser, row.keys + QStringList{"Return"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0) << "Return opened nothing: no row was selected";
+
+  for (auto it = installed.cbegin(); it != installed.cend(); ++it) {
+    const QList<QStringList> expected =
+        it.key() == row.opened ? QList<QStringList>{{doc.NativePath()}} : QList<QStringList>{};
+    EXPECT_EQ(TestWorld::LaunchLog(it.value()), expected) << it.key().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChooserArrowKeysTest, testing::ValuesIn(kArrowKeysRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A short screen whose windows openbox frames: the title bar it adds must stay on the
 // screen too.
 class OpenboxShortScreenChooserWindowTest : public ChooserWindowTest {

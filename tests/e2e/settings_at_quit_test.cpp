@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -87,7 +88,9 @@ TEST_F(SettingsAtQuitTest, StoredSettingsAndUnknownMembersSurviveARun) {
 }
 
 // A user's member nested 600 deep: pretty-printed, its indentation alone would outgrow
-// what the next start reads, and that start would fall back to the defaults.
+// what the next start reads, and that start would fall back to the defaults. A save
+// that refused the text would leave the settings as they were, as if kept: the file's
+// time, set back a day before each run, tells that the run wrote it.
 TEST_F(SettingsAtQuitTest, DeeplyNestedMemberKeepsEverySettingOverTwoRuns) {
   apps.AddInDesign("19.0.1");
   QDir().mkpath(QFileInfo(SettingsFile()).path());
@@ -97,9 +100,14 @@ TEST_F(SettingsAtQuitTest, DeeplyNestedMemberKeepsEverySettingOverTwoRuns) {
                  "IconVersion": "19.0.1", "IsAlwaysShowNotification": true, "Nested": )" +
              QByteArray(600, '[') + QByteArray(600, ']') + "}");
   file.close();
+  const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(dayAgo, QFileDevice::FileModificationTime));
+    file.close();
     EXPECT_EQ(Run(), 0);
+    EXPECT_GT(QFileInfo(SettingsFile()).lastModified(), dayAgo.addSecs(3600)) << "the run did not save the settings";
     EXPECT_LE(QFileInfo(SettingsFile()).size(), 1024 * 1024);
     const QJsonObject saved = Saved();
     EXPECT_EQ(saved.value("AllowOpenHigherVersion"), true);

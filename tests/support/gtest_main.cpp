@@ -1,5 +1,6 @@
-// main() of the GoogleTest suites: the real App exists for every test, and no test runs
-// for ever: one that has not ended after kTestLimit is named and the program ends.
+// main() of the GoogleTest suites: the real App exists for every test, no test runs for
+// ever (one that has not ended after kTestLimit is named and the program ends), and a
+// run in which no test was selected fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -72,7 +73,13 @@ int main(int argc, char** argv) {
   App* app = TestApp::Create(argc, argv);
   // Owned by GoogleTest's listener list from here on.
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
-  const int result = RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  // A filter that matches nothing would pass, and the tests it was meant to pick would
+  // go unrun unnoticed.
+  if (!GTEST_FLAG_GET(list_tests) && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+    std::fprintf(stderr, "No test matches the filter \"%s\": nothing ran\n", GTEST_FLAG_GET(filter).c_str());
+    result = 1;
+  }
   delete app;
   return result;
 }

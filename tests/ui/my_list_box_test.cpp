@@ -194,6 +194,28 @@ class MyListBoxTest : public QObject {
     QCOMPARE(list.ListIndex(), -1);  // handled: the list did not move
   }
 
+  // Keys the owner leaves to the list: Down Arrow with nothing selected selects the
+  // first row, also once the list has the focus; from a selected row the arrows move
+  // one row.
+  void downArrowWithNothingSelectedTakesTheFirstRow() {
+    myListBox list;
+    for (const char* name : {"a", "b", "c"}) list.AddRow(name);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    QVERIFY(list.hasFocus());
+    QSignalSpy change(&list, &myListBox::Change);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.ListIndex(), 0);
+    QCOMPARE(change.count(), 1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.ListIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_Up);
+    QCOMPARE(list.ListIndex(), 0);
+    QCOMPARE(change.count(), 3);
+  }
+
   void rowHeightAndText() {
     myListBox list;
     list.resize(450, 200);

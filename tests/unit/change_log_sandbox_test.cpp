@@ -1,9 +1,11 @@
 // When the change-log window would take the program down: the web engine's browser
-// process exits at once when it starts as root with its sandbox on.
+// process exits at once when it starts as root with its sandbox on. The rows set the
+// environment for real, as a user starts the program.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "tests/support/scoped_sandbox.h"
 #include "ui/change_log_module.h"
 
 namespace {
@@ -11,22 +13,26 @@ namespace {
 struct SandboxRow {
   const char* name;
   unsigned effectiveUserId;
-  const char* disableSandbox;  // QTWEBENGINE_DISABLE_SANDBOX, empty when not set
-  const char* chromiumFlags;   // QTWEBENGINE_CHROMIUM_FLAGS
+  const char* disableSandbox;  // QTWEBENGINE_DISABLE_SANDBOX, null when not set
+  const char* chromiumFlags;   // QTWEBENGINE_CHROMIUM_FLAGS, null when not set
   bool refused;
 };
 
 const SandboxRow kRows[] = {
-    {"RootWithNeither", 0, "", "", true},
-    {"RootSandboxDisabled", 0, "1", "", false},
-    {"RootSandboxDisabledByAnyText", 0, "0", "", false},
-    {"RootNoSandboxFlag", 0, "", "--no-sandbox", false},
-    {"RootNoSandboxAmongFlags", 0, "", "  --disable-gpu\t--no-sandbox --lang=ja", false},
-    {"RootOtherFlagsOnly", 0, "", "--disable-gpu --lang=ja", true},
-    {"RootFlagThatOnlyStartsLikeIt", 0, "", "--no-sandbox-for-tests", true},
-    {"RootFlagWithinAWord", 0, "", "x--no-sandbox", true},
-    {"UserWithNeither", 1000, "", "", false},
-    {"NobodyWithNeither", 65534, "", "", false},
+    {"RootWithNeither", 0, nullptr, nullptr, true},
+    {"RootSandboxDisabled", 0, "1", nullptr, false},
+    {"RootSandboxDisabledByAnyText", 0, "0", nullptr, false},
+    // Set but empty is set: the web engine turns its sandbox off.
+    {"RootSandboxDisabledByEmptyText", 0, "", nullptr, false},
+    {"RootSandboxDisabledByEmptyTextWithOtherFlags", 0, "", "--disable-gpu", false},
+    {"RootEmptyFlags", 0, nullptr, "", true},
+    {"RootNoSandboxFlag", 0, nullptr, "--no-sandbox", false},
+    {"RootNoSandboxAmongFlags", 0, nullptr, "  --disable-gpu\t--no-sandbox --lang=ja", false},
+    {"RootOtherFlagsOnly", 0, nullptr, "--disable-gpu --lang=ja", true},
+    {"RootFlagThatOnlyStartsLikeIt", 0, nullptr, "--no-sandbox-for-tests", true},
+    {"RootFlagWithinAWord", 0, nullptr, "x--no-sandbox", true},
+    {"UserWithNeither", 1000, nullptr, nullptr, false},
+    {"NobodyWithNeither", 65534, nullptr, nullptr, false},
 };
 
 void PrintTo(const SandboxRow& row, std::ostream* os) { *os << row.name; }
@@ -35,7 +41,10 @@ class ChangeLogSandboxTest : public testing::TestWithParam<SandboxRow> {};
 
 TEST_P(ChangeLogSandboxTest, OnlyRootWithTheSandboxOnIsRefused) {
   const SandboxRow& row = GetParam();
-  EXPECT_EQ(ChangeLogModule::RootWithSandbox(row.effectiveUserId, row.disableSandbox, row.chromiumFlags), row.refused);
+  const ScopedSandboxOn sandbox;
+  if (row.disableSandbox) qputenv("QTWEBENGINE_DISABLE_SANDBOX", row.disableSandbox);
+  if (row.chromiumFlags) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", row.chromiumFlags);
+  EXPECT_EQ(ChangeLogModule::RootWithSandbox(row.effectiveUserId), row.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangeLogSandboxTest, testing::ValuesIn(kRows),
