@@ -1,6 +1,7 @@
 #include "ui/change_log_module.h"
 
 #include <QPluginLoader>
+#include <QStringList>
 
 #include "app/app.h"
 #include "app/event_loop.h"
@@ -70,10 +71,44 @@ QString Path() {
   return contents.Child("PlugIns").Child(QStringLiteral(VORNID_CHANGE_LOG_MODULE)).NativePath();
 }
 
+namespace {
+
+// The words of QTWEBENGINE_CHROMIUM_FLAGS as the web engine splits them: at spaces only
+// (a tab is part of a word), with double quotes joining what they hold into the word and
+// dropped.
+QStringList FlagWords(const QString& flags) {
+  QStringList words;
+  QString word;
+  bool inWord = false;
+  bool quoted = false;
+  for (const QChar c : flags) {
+    if (c == QLatin1Char('"')) {
+      quoted = !quoted;
+      inWord = true;
+    } else if (c == QLatin1Char(' ') && !quoted) {
+      if (inWord) words.append(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.append(word);
+  return words;
+}
+
+}  // namespace
+
 bool RootWithSandbox(unsigned effectiveUserId) {
   // The web engine asks whether the variable is set, not what it holds: empty counts.
   if (effectiveUserId != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
-  return !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ').contains("--no-sandbox");
+  for (const QString& word : FlagWords(qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+    // After "--" the command line holds no more switches.
+    if (word == QLatin1String("--")) break;
+    if (word == QLatin1String("--no-sandbox")) return false;
+  }
+  return true;
 }
 
 }  // namespace ChangeLogModule

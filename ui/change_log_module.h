@@ -22,7 +22,8 @@ QString Path();
 // Whether the web engine would end the whole program as it starts, for a process of that
 // effective user with this process's environment: on Linux its browser process exits
 // when it runs as root with the sandbox on. Off means QTWEBENGINE_DISABLE_SANDBOX set,
-// to any text or none, or "--no-sandbox" among the words of QTWEBENGINE_CHROMIUM_FLAGS.
+// to any text or none, or "--no-sandbox" among the words of QTWEBENGINE_CHROMIUM_FLAGS,
+// split as the web engine splits them, before any "--".
 bool RootWithSandbox(unsigned effectiveUserId);
 
 }  // namespace ChangeLogModule

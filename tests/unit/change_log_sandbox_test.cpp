@@ -27,7 +27,13 @@ const SandboxRow kRows[] = {
     {"RootSandboxDisabledByEmptyTextWithOtherFlags", 0, "", "--disable-gpu", false},
     {"RootEmptyFlags", 0, nullptr, "", true},
     {"RootNoSandboxFlag", 0, nullptr, "--no-sandbox", false},
-    {"RootNoSandboxAmongFlags", 0, nullptr, "  --disable-gpu\t--no-sandbox --lang=ja", false},
+    {"RootNoSandboxAmongFlags", 0, nullptr, "  --disable-gpu  --no-sandbox --lang=ja", false},
+    // The web engine splits the flags at spaces only and joins what double quotes hold:
+    // a tab or a quoted space keeps the flag inside a longer word.
+    {"RootNoSandboxAfterATab", 0, nullptr, "--disable-gpu\t--no-sandbox", true},
+    {"RootNoSandboxWithinQuotes", 0, nullptr, "\"--lang=ja --no-sandbox\"", true},
+    {"RootNoSandboxInQuotesAlone", 0, nullptr, "--disable-gpu \"--no-sandbox\"", false},
+    {"RootNoSandboxAfterTheEndOfSwitches", 0, nullptr, "-- --no-sandbox", true},
     {"RootOtherFlagsOnly", 0, nullptr, "--disable-gpu --lang=ja", true},
     {"RootFlagThatOnlyStartsLikeIt", 0, nullptr, "--no-sandbox-for-tests", true},
     {"RootFlagWithinAWord", 0, nullptr, "x--no-sandbox", true},
