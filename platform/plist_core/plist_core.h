@@ -20,8 +20,12 @@ using Ptr = std::unique_ptr<void, Free>;
 // An InDesign Info.plist is tens of KB; a megabyte leaves a wide margin and keeps what
 // one parse may cost small.
 constexpr int64_t kMaxFileSize = 1024 * 1024;
-// Values nested in values: a few levels in a real Info.plist.
-constexpr int kMaxDepth = 64;
+// Values nested in values: a few levels in a real Info.plist. A fuzz build may set a
+// small bound, so that lists nested past it are a few bytes long and quickly found.
+#ifndef VORNID_PLIST_MAX_DEPTH
+#define VORNID_PLIST_MAX_DEPTH 64
+#endif
+constexpr int kMaxDepth = VORNID_PLIST_MAX_DEPTH;
 // Values libplist would build, each reference to a shared value counted once more.
 constexpr int64_t kMaxObjects = 128 * 1024;
 // Bytes of strings and data libplist would copy, each reference counted.
