@@ -11,7 +11,10 @@
 
 #include "app/app.h"
 #include "inspection/indesign.h"
+#include "inspection/mbs_app_info.h"
 #include "platform/process_list.h"
+#include "platform/property_list.h"
+#include "tests/fixtures/costly_plists.h"
 #include "tests/fixtures/header_builder.h"
 #include "tests/fixtures/test_world.h"
 
@@ -126,6 +129,45 @@ void BM_SortFilesByVer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortFilesByVer)->Unit(benchmark::kMicrosecond);
+
+// Reading a bundle's version from its Info.plist: shapes that cost libplist or a naive
+// reader far more than their size, each the largest of its kind that the check accepts
+// (a larger one is refused at once), beside an ordinary list of the same size read as
+// often ("ratio": the shape's time over the ordinary list's).
+QString ReadVersion(const QByteArray& plist) { return MBS_AppInfo::GetFromData(plist, "CFBundleShortVersionString"); }
+
+void BM_ReadInfoPlist(benchmark::State& state, const QByteArray& plist) {
+  const QByteArray ordinary = CostlyPlists::Ordinary(static_cast<int>(plist.size()));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadVersion(plist));
+  const auto start = std::chrono::steady_clock::now();
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) benchmark::DoNotOptimize(ReadVersion(ordinary));
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  state.counters["kB"] = static_cast<double>(plist.size()) / 1000;
+  state.counters["ordinary_ms"] = spent.count() / static_cast<double>(state.iterations());
+  state.counters["accepted"] = PropertyList::IsWithinBounds(plist) ? 1 : 0;
+}
+constexpr int kMiB = 1024 * 1024;
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, Ordinary, CostlyPlists::Ordinary(kMiB - 1024))->Unit(benchmark::kMillisecond);
+// Entities moving about 256 MiB in all.
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, EntityString, CostlyPlists::EntityString(46000, "&lt;"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, NumericEntityString, CostlyPlists::EntityString(51000, "&#60;"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, EntitiesAtHead, CostlyPlists::EntitiesAtHead(kMiB - 1024, 255))
+    ->Unit(benchmark::kMillisecond);
+// Keys making about 2,000,000 comparisons, or 128 MiB compared.
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, CollidingKeys, CostlyPlists::CollidingKeys(1999))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongCollidingKeys, CostlyPlists::CollidingKeys(700, 540))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyDictionaries, CostlyPlists::ManyDictionaries(64, 250))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDictionaries(15, 516))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(1000, 999))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays(1000, 55))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(131000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,10 +17,14 @@ QString ToText(plist_t value, int depth) {
       return PropertyList::Text(value);
     case PLIST_ARRAY: {
       if (depth >= PropertyList::kMaxDepth) return {};
-      const uint32_t count = plist_array_get_size(value);
-      // Item 0 of an empty array is nothing, which converts to the empty text.
-      QString text = count > 0 ? ToText(plist_array_get_item(value, 0), depth + 1) : QString();
-      for (uint32_t i = 1; i < count; ++i) text += ", " + ToText(plist_array_get_item(value, i), depth + 1);
+      // An empty array converts to the empty text.
+      QString text;
+      bool first = true;
+      for (plist_t item : PropertyList::Items(value)) {
+        if (!first) text += ", ";
+        text += ToText(item, depth + 1);
+        first = false;
+      }
       return text;
     }
     default:

@@ -15,6 +15,7 @@ constexpr qint64 kMaxFileSize = PlistCore::kMaxFileSize;
 constexpr int kMaxDepth = PlistCore::kMaxDepth;
 constexpr qint64 kMaxObjects = PlistCore::kMaxObjects;
 constexpr qint64 kMaxExpandedBytes = PlistCore::kMaxExpandedBytes;
+using PlistCore::Items;
 
 // See PlistCore::IsWithinBounds.
 bool IsWithinBounds(const QByteArray& bytes);

@@ -26,7 +26,8 @@ constexpr int64_t kTrailerSize = 32;
 // - a comment ends at its first "-->", whatever "--" it holds before;
 // - the first value inside <plist> becomes the root and takes every later value, even
 //   when it is empty: <plist> only as the root element, holding at most one element.
-// Then the depth counted here is libplist's at most.
+// Then the depth counted here is libplist's at most, and so are the entities and the
+// keys whose costs are counted (see kMaxEntityMoves and kMaxKeyComparisons).
 class XmlScan {
  public:
   explicit XmlScan(std::string_view bytes) : mText(bytes) {}
@@ -34,7 +35,7 @@ class XmlScan {
   bool WithinBounds() {
     // XML holds no NUL; libplist's tag names would end at one.
     if (mText.find('\0') != std::string_view::npos) return false;
-    std::vector<std::string_view> open;
+    std::vector<Element> open;
     int64_t elements = 0;
     bool rootSeen = false;
     bool plistRoot = false;
@@ -44,7 +45,7 @@ class XmlScan {
       if (mText[mPos] != '<') {
         // Text: within the root element; white space only around it.
         if (!open.empty())
-          mPos = std::min(mText.find('<', mPos), mText.size());
+          ScanText(open.back());
         else if (IsSpace(mText[mPos]))
           ++mPos;
         else
@@ -60,10 +61,11 @@ class XmlScan {
       } else if (Skip("<?")) {
         if (!Markup("") || !Skip("?>")) return false;
       } else if (Skip("</")) {
+        const size_t end = mPos - 2;
         const std::string_view name = Name();
         SkipSpace();
-        if (open.empty() || name != open.back() || !Skip(">")) return false;
-        open.pop_back();
+        if (open.empty() || name != open.back().name || !Skip(">")) return false;
+        if (!Close(open, end)) return false;
       } else {
         ++mPos;
         const std::string_view name = Name();
@@ -77,16 +79,57 @@ class XmlScan {
           return false;
         }
         if (static_cast<int>(open.size()) + 1 > maxDepth || ++elements > kMaxObjects || !Attributes()) return false;
-        if (!Skip("/>")) {
-          if (!Skip(">")) return false;
-          open.push_back(name);
-        }
+        if (name == "key" && !open.empty() && open.back().name == "dict" && !AddKey(open.back())) return false;
+        if (Skip("/>")) continue;
+        if (!Skip(">")) return false;
+        open.push_back({name, mPos});
       }
     }
     return rootSeen && open.empty();
   }
 
  private:
+  struct Element {
+    std::string_view name;
+    size_t contentStart;
+    // Of a dictionary: its keys so far and their bytes.
+    int64_t keys = 0;
+    int64_t keyBytes = 0;
+    // Of its text: the entities and the sum of their positions.
+    int64_t entities = 0;
+    int64_t entityPositions = 0;
+  };
+
+  // Text up to the next markup. libplist replaces entities in the text of a key or string
+  // one at a time, moving the rest of the text each time.
+  void ScanText(Element& element) {
+    const size_t end = std::min(mText.find('<', mPos), mText.size());
+    for (; mPos < end; ++mPos) {
+      if (mText[mPos] != '&') continue;
+      ++element.entities;
+      element.entityPositions += static_cast<int64_t>(mPos);
+    }
+  }
+
+  // libplist looks a new key up among the keys before it in the dictionary, comparing
+  // each for at most its length and the terminating NUL.
+  bool AddKey(Element& dict) {
+    mKeyComparisons += dict.keys;
+    mKeyBytesCompared += dict.keyBytes + dict.keys;
+    ++dict.keys;
+    return mKeyComparisons <= kMaxKeyComparisons && mKeyBytesCompared <= kMaxKeyBytesCompared;
+  }
+
+  // The element on top ends where its end tag starts.
+  bool Close(std::vector<Element>& open, size_t end) {
+    const Element element = open.back();
+    open.pop_back();
+    mEntityMoves += element.entities * static_cast<int64_t>(end) - element.entityPositions;
+    if (element.name == "key" && !open.empty() && open.back().name == "dict")
+      open.back().keyBytes += static_cast<int64_t>(end - element.contentStart);
+    return mEntityMoves <= kMaxEntityMoves;
+  }
+
   static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
   static bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
@@ -170,6 +213,9 @@ class XmlScan {
 
   std::string_view mText;
   size_t mPos = 0;
+  int64_t mEntityMoves = 0;
+  int64_t mKeyComparisons = 0;
+  int64_t mKeyBytesCompared = 0;
 };
 
 class BinaryWalk {

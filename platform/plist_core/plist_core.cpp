@@ -1,5 +1,7 @@
 #include "platform/plist_core/plist_core.h"
 
+#include <cstdlib>
+
 #include "platform/plist_core/bounded_file.h"
 
 namespace PlistCore {
@@ -33,6 +35,23 @@ std::string_view Text(plist_t node) {
 std::string_view StringValue(plist_t dict, const char* key) {
   if (dict == nullptr || plist_get_node_type(dict) != PLIST_DICT) return {};
   return Text(plist_dict_get_item(dict, key));
+}
+
+std::vector<plist_t> Items(plist_t array) {
+  std::vector<plist_t> items;
+  if (array == nullptr || plist_get_node_type(array) != PLIST_ARRAY) return items;
+  items.reserve(plist_array_get_size(array));
+  plist_array_iter iterator = nullptr;
+  plist_array_new_iter(array, &iterator);
+  if (iterator == nullptr) return items;
+  for (plist_t item = nullptr;;) {
+    plist_array_next_item(array, iterator, &item);
+    if (item == nullptr) break;
+    items.push_back(item);
+  }
+  // Allocated with malloc by every libplist release.
+  std::free(iterator);
+  return items;
 }
 
 }  // namespace PlistCore

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace PlistCore {
 
@@ -30,12 +31,24 @@ constexpr int kMaxDepth = VORNID_PLIST_MAX_DEPTH;
 constexpr int64_t kMaxObjects = 128 * 1024;
 // Bytes of strings and data libplist would copy, each reference counted.
 constexpr int64_t kMaxExpandedBytes = 8 * kMaxFileSize;
+// What libplist's XML parse costs beyond one pass, bounded so that no list of a given
+// size costs much more than an ordinary one (a few tens of milliseconds at most):
+// - It replaces each entity by moving the rest of its text: bytes moved, each '&'
+//   counted with the bytes after it up to the end of its element.
+constexpr int64_t kMaxEntityMoves = 256 * kMaxFileSize;
+// - It looks a new key up among those before it in its dictionary, along the list or,
+//   past 250 entries, in a table of 4,096 chains that chosen keys all share: pairs of
+//   keys in one dictionary, each key counted (a repeated one too), and the bytes such
+//   comparisons may read. Real Info.plists hold a few dozen keys in one dictionary,
+//   other real lists up to about 500 (127,000 pairs).
+constexpr int64_t kMaxKeyComparisons = 2'000'000;
+constexpr int64_t kMaxKeyBytesCompared = 128 * kMaxFileSize;
 
 // Whether bytes are a property list within the bounds above: XML in the plain form that
 // property lists are written in, whose elements nest no deeper than kMaxDepth (below
-// <plist>) in the reading of XML and of libplist alike; or a binary list whose trailer,
-// offset table and every value reachable from its top are well-formed and within the
-// bounds.
+// <plist>) in the reading of XML and of libplist alike and whose entities and keys stay
+// within their costs; or a binary list whose trailer, offset table and every value
+// reachable from its top are well-formed and within the bounds.
 bool IsWithinBounds(std::string_view bytes);
 
 // The root value of the property list in bytes; null when the bytes are no property
@@ -53,5 +66,9 @@ std::string_view Text(plist_t node);
 // The string stored under key in the dictionary; empty when dict is no dictionary or
 // the value is absent or no string.
 std::string_view StringValue(plist_t dict, const char* key);
+
+// The items of an array in order (none for any other node), in one walk: libplist finds
+// item n of an array read from a binary list by walking the n before it.
+std::vector<plist_t> Items(plist_t array);
 
 }  // namespace PlistCore

@@ -29,8 +29,7 @@ std::pair<int, int64_t> Measure(plist_t root) {
     ++nodes;
     if (depth > deepest) deepest = depth;
     if (plist_get_node_type(node) == PLIST_ARRAY) {
-      for (uint32_t i = 0; i < plist_array_get_size(node); ++i)
-        pending.emplace_back(plist_array_get_item(node, i), depth + 1);
+      for (plist_t item : PlistCore::Items(node)) pending.emplace_back(item, depth + 1);
     } else if (plist_get_node_type(node) == PLIST_DICT) {
       plist_dict_iter it = nullptr;
       plist_dict_new_iter(node, &it);

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QtEndian>
 #include <functional>
+#include <ostream>
 #include <utility>
 
 #include "inspection/mbs_app_info.h"
 #include "platform/property_list.h"
+#include "tests/fixtures/costly_plists.h"
 
 namespace {
 
@@ -119,6 +121,8 @@ struct BoundsCase {
   bool readable;
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
 class PropertyListBoundsTest : public testing::TestWithParam<BoundsCase> {};
 
 TEST_P(PropertyListBoundsTest, AListBeyondTheBoundsReadsAsOneWithoutTheKey) {
@@ -178,6 +182,43 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"XmlCommentEndingInThreeDashes", [] { return Xml("<string>x</string>", "<!-- section --->\n"); },
                    true},
         BoundsCase{"XmlCommentOfDashes", [] { return Xml("<string>x</string><!---------- URL types ---------->"); },
+                   true},
+        // Lists that cost libplist far more than their size: within the costs they read,
+        // a little beyond they are refused at once.
+        BoundsCase{"XmlEntitiesWithinTheirCost", [] { return CostlyPlists::EntityString(44000, "&lt;"); }, true},
+        BoundsCase{"XmlEntitiesMovingTooMuch", [] { return CostlyPlists::EntityString(48000, "&lt;"); }, false},
+        BoundsCase{"XmlNumericEntitiesMovingTooMuch", [] { return CostlyPlists::EntityString(54000, "&#60;"); }, false},
+        BoundsCase{"XmlEntitiesAtTheHeadWithinTheirCost",
+                   [] { return CostlyPlists::EntitiesAtHead(PropertyList::kMaxFileSize - 1024, 240); }, true},
+        BoundsCase{"XmlEntitiesAtTheHeadMovingTooMuch",
+                   [] { return CostlyPlists::EntitiesAtHead(PropertyList::kMaxFileSize - 1024, 270); }, false},
+        BoundsCase{"XmlCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(1999); }, true},
+        BoundsCase{"XmlCollidingKeysComparedTooOften", [] { return CostlyPlists::CollidingKeys(2100); }, false},
+        BoundsCase{"XmlLongCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(680, 540); }, true},
+        BoundsCase{"XmlLongCollidingKeysComparingTooMuch", [] { return CostlyPlists::CollidingKeys(720, 540); }, false},
+        BoundsCase{"XmlDictionariesWithinTheirCost", [] { return CostlyPlists::ManyDictionaries(63, 250); }, true},
+        BoundsCase{"XmlDictionariesComparedTooOften", [] { return CostlyPlists::ManyDictionaries(70, 250); }, false},
+        BoundsCase{"XmlRepeatedKeyWithinItsCost", [] { return CostlyPlists::RepeatedKey(1000, 990); }, true},
+        BoundsCase{"XmlRepeatedKeyComparedTooOften", [] { return CostlyPlists::RepeatedKey(1000, 1100); }, false},
+        // A repeated key is kept as libplist keeps it: the last one wins.
+        BoundsCase{"XmlRepeatedVersionKey",
+                   [] {
+                     return QByteArray(
+                         "<plist version=\"1.0\"><dict><key>CFBundleShortVersionString</key>"
+                         "<string>18.0</string><key>CFBundleShortVersionString</key>"
+                         "<string>19.0</string></dict></plist>");
+                   },
+                   true},
+        BoundsCase{"XmlArraysOfArrays", [] { return CostlyPlists::ArraysOfArrays(1000, 55); }, true},
+        // The largest dictionary of real property lists, with long keys.
+        BoundsCase{"XmlDictionaryOfRealSize",
+                   [] {
+                     QByteArray dict = "<dict>";
+                     for (int i = 0; i < 505; ++i)
+                       dict += "<key>NSExtensionPointIdentifier.com.example.service." + QByteArray::number(i) +
+                               "</key><string>A value &amp; another</string>";
+                     return Xml(dict + "</dict>");
+                   },
                    true},
         BoundsCase{"BinaryAtTheDepthBound",
                    [] {
