@@ -166,7 +166,7 @@ BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDi
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(1000, 999))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays(1000, 55))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(131000))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(65000))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

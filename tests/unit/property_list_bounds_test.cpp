@@ -321,4 +321,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A binary list whose version is an array of references to one string: every reference
+// is a value of its own to libplist, read in full within the value bound, refused past it.
+TEST(PropertyListSharedReferencesTest, AnArrayOfReferencesToOneStringReadsInFullWithinTheValueBound) {
+  const QString read = MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(65000), "CFBundleShortVersionString");
+  EXPECT_EQ(read.size(), 65000 * 4 + 64999 * 2);
+  EXPECT_TRUE(read.startsWith("19.0, 19.0") && read.endsWith("19.0, 19.0"));
+  EXPECT_EQ(MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(66000), "CFBundleShortVersionString"), "");
+}
+
 }  // namespace
