@@ -155,15 +155,15 @@ BENCHMARK_CAPTURE(BM_ReadInfoPlist, NumericEntityString, CostlyPlists::EntityStr
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, EntitiesAtHead, CostlyPlists::EntitiesAtHead(kMiB - 1024, 255))
     ->Unit(benchmark::kMillisecond);
-// Keys making about 2,000,000 comparisons, or 128 MiB compared.
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, CollidingKeys, CostlyPlists::CollidingKeys(1999))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongCollidingKeys, CostlyPlists::CollidingKeys(700, 540))
+// Keys making about 1,000,000 comparisons, or 64 MiB compared.
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, CollidingKeys, CostlyPlists::CollidingKeys(1414))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongCollidingKeys, CostlyPlists::CollidingKeys(480, 540))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyDictionaries, CostlyPlists::ManyDictionaries(64, 250))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyDictionaries, CostlyPlists::ManyDictionaries(32, 250))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDictionaries(15, 516))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDictionaries(7, 516))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(1000, 999))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(700, 714))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays(1000, 55))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(65000))

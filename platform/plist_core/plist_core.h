@@ -34,8 +34,8 @@ constexpr int kMaxDepth = VORNID_PLIST_MAX_DEPTH;
 constexpr int64_t kMaxObjects = 64 * 1024;
 // Bytes of strings and data libplist would copy, each reference counted.
 constexpr int64_t kMaxExpandedBytes = 8 * kMaxFileSize;
-// What libplist's XML parse costs beyond one pass, bounded so that no list of a given
-// size costs much more than an ordinary one (a few tens of milliseconds at most):
+// What libplist's XML parse costs beyond one pass, bounded so that no list costs much
+// more than an ordinary list as large as kMaxFileSize (about 10 ms here):
 // - It replaces each entity by moving the rest of its text: bytes moved, each '&'
 //   counted with the bytes after it up to the end of its element.
 constexpr int64_t kMaxEntityMoves = 256 * kMaxFileSize;
@@ -44,8 +44,8 @@ constexpr int64_t kMaxEntityMoves = 256 * kMaxFileSize;
 //   keys in one dictionary, each key counted (a repeated one too), and the bytes such
 //   comparisons may read. Real Info.plists hold a few dozen keys in one dictionary,
 //   other real lists up to about 500 (127,000 pairs).
-constexpr int64_t kMaxKeyComparisons = 2'000'000;
-constexpr int64_t kMaxKeyBytesCompared = 128 * kMaxFileSize;
+constexpr int64_t kMaxKeyComparisons = 1'000'000;
+constexpr int64_t kMaxKeyBytesCompared = 64 * kMaxFileSize;
 
 // Whether bytes are a property list within the bounds above: XML in the plain form that
 // property lists are written in, whose elements nest no deeper than kMaxDepth (below
