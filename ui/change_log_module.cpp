@@ -98,15 +98,37 @@ QStringList FlagWords(const QString& flags) {
   return words;
 }
 
+// A word as the engine's command line reads it: without the ASCII white space at either
+// end (tab, line feed, vertical tab, form feed, carriage return, space), as on POSIX.
+QStringView Trimmed(QStringView word) {
+  const auto space = [](QChar c) {
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+  };
+  while (!word.isEmpty() && space(word.front())) word = word.sliced(1);
+  while (!word.isEmpty() && space(word.back())) word.chop(1);
+  return word;
+}
+
+// The name of the switch a trimmed word makes: what follows "--" or "-", up to any "=".
+// Empty when the word is no switch ("x", "-", "--").
+QStringView SwitchName(QStringView word) {
+  const qsizetype prefix = word.startsWith(u"--") ? 2 : word.startsWith(u'-') ? 1 : 0;
+  if (prefix == 0 || prefix == word.size()) return {};
+  const QStringView rest = word.sliced(prefix);
+  const qsizetype equals = rest.indexOf(u'=');
+  return equals < 0 ? rest : rest.first(equals);
+}
+
 }  // namespace
 
 bool RootWithSandbox(unsigned effectiveUserId) {
   // The web engine asks whether the variable is set, not what it holds: empty counts.
   if (effectiveUserId != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
-  for (const QString& word : FlagWords(qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+  for (const QString& flag : FlagWords(qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+    const QStringView word = Trimmed(flag);
     // After "--" the command line holds no more switches.
-    if (word == QLatin1String("--")) break;
-    if (word == QLatin1String("--no-sandbox")) return false;
+    if (word == u"--") break;
+    if (SwitchName(word) == u"no-sandbox") return false;
   }
   return true;
 }

@@ -22,8 +22,10 @@ QString Path();
 // Whether the web engine would end the whole program as it starts, for a process of that
 // effective user with this process's environment: on Linux its browser process exits
 // when it runs as root with the sandbox on. Off means QTWEBENGINE_DISABLE_SANDBOX set,
-// to any text or none, or "--no-sandbox" among the words of QTWEBENGINE_CHROMIUM_FLAGS,
-// split as the web engine splits them, before any "--".
+// to any text or none, or the no-sandbox switch among the words of
+// QTWEBENGINE_CHROMIUM_FLAGS, split and read as the web engine does: each word trimmed
+// of ASCII white space, none after a word that trims to "--", and the switch written
+// with one or two dashes, with or without "=value".
 bool RootWithSandbox(unsigned effectiveUserId);
 
 }  // namespace ChangeLogModule

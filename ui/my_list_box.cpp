@@ -343,12 +343,31 @@ void myListBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // With no row selected, Down Arrow selects the first row. The view would move one
-  // below its current row, which it sets to the first row as the list takes the focus.
-  if (event->key() == Qt::Key_Down && ListIndex() == -1 && ListCount() > 0) {
-    selectRow(0);
-    event->accept();
-    return;
+  // With no row selected, the keys start before the first row. The view keeps a current
+  // row nobody sees, the first one, set as the list takes the focus: Down Arrow would
+  // move one below it, and Home and Page Up would stay on it and select nothing.
+  if (ListIndex() == -1 && ListCount() > 0) {
+    const int key = event->key();
+    const bool first = key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_PageUp;
+    if (first || key == Qt::Key_End || key == Qt::Key_PageDown) {
+      selectRow(first ? 0 : ListCount() - 1);
+      event->accept();
+      return;
+    }
   }
   QTreeWidget::keyPressEvent(event);
+}
+
+void myListBox::keyboardSearch(const QString& search) {
+  if (ListIndex() != -1) {
+    QTreeWidget::keyboardSearch(search);
+    return;
+  }
+  // Typed text with no row selected looks from the top: the view would look from the row
+  // after its unseen current row. Without a match that row stays current, so that the
+  // other keys act as before.
+  const QModelIndex current = currentIndex();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  QTreeWidget::keyboardSearch(search);
+  if (!currentIndex().isValid()) selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }

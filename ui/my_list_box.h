@@ -43,6 +43,9 @@ class myListBox : public QTreeWidget {
   int ListIndex() const;
   void SetListIndex(int row);
   int SelectedRowIndex() const { return ListIndex(); }
+  // Selects the row whose text starts with what was typed; with no row selected, the
+  // first such row from the top.
+  void keyboardSearch(const QString& search) override;
 
   // Comma-separated widths in points; "*" takes the width the others leave ("*,90,64").
   void SetColumnWidths(const QString& widths);

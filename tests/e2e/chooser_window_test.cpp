@@ -373,9 +373,10 @@ TEST_F(ChooserWindowTest, AFirstStartWithADocumentImportsTheIconsAndThenOpensIt)
   run.ExpectSettingsSaved("19.0");
 }
 
-// Arrow keys in the list of a chooser that proposes no row: a CS6 document, for which no
+// Keys in the list of a chooser that proposes no row: a CS6 document, for which no
 // InDesign is installed, and three newer ones that may open it, none running. Return
-// then opens the document with the row the keys selected.
+// then opens the document with the row the keys selected. With nothing selected, every
+// key starts before the first row.
 struct ArrowKeysRow {
   const char* name;
   QStringList keys;
@@ -390,6 +391,12 @@ const ArrowKeysRow kArrowKeysRows[] = {
     {"DownFromASelectedRowGoesOneDown", {"Down", "Down"}, "19.0"},
     {"UpFromASelectedRowGoesOneUp", {"Up", "Up"}, "19.0"},
     {"DownOnTheLastRowStays", {"Up", "Down"}, "20.0"},
+    {"HomeSelectsTheFirstRow", {"Home"}, "18.0"},
+    {"PageUpSelectsTheFirstRow", {"Prior"}, "18.0"},
+    {"EndSelectsTheLastRow", {"End"}, "20.0"},
+    {"PageDownSelectsTheLastRow", {"Next"}, "20.0"},
+    // Every row's name starts with an a.
+    {"TypingSelectsTheFirstMatchFromTheTop", {"a"}, "18.0"},
 };
 
 class ChooserArrowKeysTest : public ChooserWindowTest, public testing::WithParamInterface<ArrowKeysRow> {};

@@ -1,6 +1,7 @@
 // main() of the GoogleTest suites: the real App exists for every test, no test runs for
 // ever (one that has not ended after kTestLimit is named and the program ends), and a
-// run in which no test was selected fails.
+// run in which no test was selected fails. Help and the list of tests run no tests and
+// succeed, as plain GoogleTest does.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +67,17 @@ class Watchdog : public testing::EmptyTestEventListener {
   std::thread mThread;
 };
 
+// Whether GoogleTest went on to run tests: it returns before, with success, when it
+// shows its help (whatever asked for it) or lists the tests.
+class RunStarted : public testing::EmptyTestEventListener {
+ public:
+  explicit RunStarted(bool& started) : mStarted(started) {}
+  void OnTestProgramStart(const testing::UnitTest&) override { mStarted = true; }
+
+ private:
+  bool& mStarted;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,10 +85,12 @@ int main(int argc, char** argv) {
   App* app = TestApp::Create(argc, argv);
   // Owned by GoogleTest's listener list from here on.
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+  bool started = false;
+  testing::UnitTest::GetInstance()->listeners().Append(new RunStarted(started));
   int result = RUN_ALL_TESTS();
   // A filter that matches nothing would pass, and the tests it was meant to pick would
   // go unrun unnoticed.
-  if (!GTEST_FLAG_GET(list_tests) && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+  if (started && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
     std::fprintf(stderr, "No test matches the filter \"%s\": nothing ran\n", GTEST_FLAG_GET(filter).c_str());
     result = 1;
   }

@@ -216,6 +216,38 @@ class MyListBoxTest : public QObject {
     QCOMPARE(change.count(), 3);
   }
 
+  // With nothing selected the keys start before the first row, although the view makes
+  // the first row current as the list takes the focus: Home and Page Up select the first
+  // row, End and Page Down the last, typed text the first match from the top. A key that
+  // selects nothing leaves the other keys as they were.
+  void keysWithNothingSelected_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Home") << QKeySequence(Qt::Key_Home) << 0;
+    QTest::newRow("Page Up") << QKeySequence(Qt::Key_PageUp) << 0;
+    QTest::newRow("End") << QKeySequence(Qt::Key_End) << 2;
+    QTest::newRow("Page Down") << QKeySequence(Qt::Key_PageDown) << 2;
+    QTest::newRow("typed a") << QKeySequence(Qt::Key_A) << 0;
+    QTest::newRow("typed z, then Left Arrow") << QKeySequence(Qt::Key_Z, Qt::Key_Left) << -1;
+  }
+
+  void keysWithNothingSelected() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, selected);
+    myListBox list;
+    for (const char* name : {"Adobe InDesign 2023", "Adobe InDesign 2024", "Adobe InDesign 2025"}) list.AddRow(name);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    QVERIFY(list.currentIndex().isValid());
+    QCOMPARE(list.ListIndex(), -1);
+    QSignalSpy change(&list, &myListBox::Change);
+
+    QTest::keySequence(&list, keys);
+    QCOMPARE(list.ListIndex(), selected);
+    QCOMPARE(change.count(), selected == -1 ? 0 : 1);
+  }
+
   void rowHeightAndText() {
     myListBox list;
     list.resize(450, 200);

@@ -37,6 +37,18 @@ const SandboxRow kRows[] = {
     {"RootOtherFlagsOnly", 0, nullptr, "--disable-gpu --lang=ja", true},
     {"RootFlagThatOnlyStartsLikeIt", 0, nullptr, "--no-sandbox-for-tests", true},
     {"RootFlagWithinAWord", 0, nullptr, "x--no-sandbox", true},
+    // The engine trims white space from each word before it reads it: a word that trims
+    // to "--" ends the switches, and the flag with tabs or quoted spaces around it counts.
+    {"RootNoSandboxAfterATabAndTheEndOfSwitches", 0, nullptr, "\t-- --no-sandbox", true},
+    {"RootNoSandboxAfterAQuotedEndOfSwitches", 0, nullptr, "\"-- \" --no-sandbox", true},
+    {"RootNoSandboxBetweenTabs", 0, nullptr, "--disable-gpu \t--no-sandbox\t", false},
+    {"RootNoSandboxQuotedWithASpace", 0, nullptr, "\" --no-sandbox \"", false},
+    // Only ASCII white space is trimmed: a no-break space keeps the word from being a switch.
+    {"RootNoSandboxAfterANoBreakSpace", 0, nullptr, "\u00A0--no-sandbox", true},
+    // A switch takes one or two dashes and an optional value.
+    {"RootNoSandboxWithOneDash", 0, nullptr, "-no-sandbox", false},
+    {"RootNoSandboxWithAValue", 0, nullptr, "--no-sandbox=x", false},
+    {"RootNoSandboxWithThreeDashes", 0, nullptr, "---no-sandbox", true},
     {"UserWithNeither", 1000, nullptr, nullptr, false},
     {"NobodyWithNeither", 65534, nullptr, nullptr, false},
 };
