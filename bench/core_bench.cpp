@@ -164,9 +164,9 @@ BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyDictionaries, CostlyPlists::ManyDictiona
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDictionaries(7, 516))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(700, 714))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays(1000, 55))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays(500, 60))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(65000))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(32000))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

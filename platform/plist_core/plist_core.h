@@ -28,10 +28,11 @@ constexpr int64_t kMaxFileSize = 1024 * 1024;
 #endif
 constexpr int kMaxDepth = VORNID_PLIST_MAX_DEPTH;
 // Values libplist would build, each reference to a shared value counted once more, and
-// XML elements: each costs a few allocations, so that a binary list sharing one string
-// among all its references costs several times an ordinary list of its size. Real lists
-// hold a few thousand values at most (4,247 seen, with their keys about 8,500).
-constexpr int64_t kMaxObjects = 64 * 1024;
+// XML elements: each costs a few allocations (and the application's reading more), so
+// that a binary list sharing one string among all its references costs many times an
+// ordinary list of its size. Real lists hold a few thousand values at most (4,247 seen,
+// with their keys about 8,500).
+constexpr int64_t kMaxObjects = 32 * 1024;
 // Bytes of strings and data libplist would copy, each reference counted.
 constexpr int64_t kMaxExpandedBytes = 8 * kMaxFileSize;
 // What libplist's XML parse costs beyond one pass, bounded so that no list costs much

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "<string>19.0</string></dict></plist>");
                    },
                    true},
-        BoundsCase{"XmlArraysOfArrays", [] { return CostlyPlists::ArraysOfArrays(1000, 55); }, true},
+        BoundsCase{"XmlArraysOfArrays", [] { return CostlyPlists::ArraysOfArrays(500, 60); }, true},
         // The largest dictionary of real property lists, with long keys.
         BoundsCase{"XmlDictionaryOfRealSize",
                    [] {
@@ -324,10 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A binary list whose version is an array of references to one string: every reference
 // is a value of its own to libplist, read in full within the value bound, refused past it.
 TEST(PropertyListSharedReferencesTest, AnArrayOfReferencesToOneStringReadsInFullWithinTheValueBound) {
-  const QString read = MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(65000), "CFBundleShortVersionString");
-  EXPECT_EQ(read.size(), 65000 * 4 + 64999 * 2);
+  const QString read = MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(32000), "CFBundleShortVersionString");
+  EXPECT_EQ(read.size(), 32000 * 4 + 31999 * 2);
   EXPECT_TRUE(read.startsWith("19.0, 19.0") && read.endsWith("19.0, 19.0"));
-  EXPECT_EQ(MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(66000), "CFBundleShortVersionString"), "");
+  EXPECT_EQ(MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(33000), "CFBundleShortVersionString"), "");
 }
 
 }  // namespace
