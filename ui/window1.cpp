@@ -25,6 +25,8 @@ namespace {
 
 constexpr QSize kDesignSize(450, 390);
 constexpr int kMaximumSize = 32000;
+// How long after the window came on the screen its frame may still become known.
+constexpr int kFrameWaitMs = 2000;
 
 enum : int {
   L = DesignLayout::LockLeft,
@@ -238,18 +240,43 @@ void Window1::Event_Open() {
   WindowEx::AdjustWindow(this);
 }
 
+void Window1::setVisible(bool visible) {
+  // Before the window system gets the window: a window made taller than its screen asks
+  // for that height, and a window manager's late answer brings it back after the fit.
+  if (visible && !mOpened) WindowEx::LimitHeight(this);
+  QDialog::setVisible(visible);
+}
+
 void Window1::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (mOpened) return;
   mOpened = true;
   EventLoop::Guard([this] { Event_Open(); });
-  // A window manager frames the window (title bar, borders) only after it is shown, so
-  // the fit above measured it without them; fit once more when they are known.
-  mFitWithFramePending = windowHandle() && windowHandle()->frameMargins().isNull();
+  // A window manager frames the window (title bar, borders) and places it only after it
+  // is shown, so the fit above measured it without them; fit once more when they are known.
+  QWindow* native = windowHandle();
+  mFitWithFramePending = native && !WindowEx::IsFrameKnown(native->frameMargins(), size());
+  if (mFitWithFramePending) native->installEventFilter(this);
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle()) FitWithFrame();
+  return QDialog::eventFilter(watched, event);
 }
 
 void Window1::FitWithFrame() {
-  if (!mFitWithFramePending || windowHandle()->frameMargins().isNull()) return;
+  QWindow* native = windowHandle();
+  // Until the window manager shows the window, it may not have placed it yet: the
+  // position read then is not the one it chooses.
+  if (!mFitWithFramePending || !native || !native->isExposed()) return;
+  if (mFitWithFrameDeadline.isForever()) {
+    mFitWithFrameDeadline.setRemainingTime(kFrameWaitMs);
+  } else if (mFitWithFrameDeadline.hasExpired()) {
+    // Moves and resizes from then on are the user's.
+    mFitWithFramePending = false;
+    return;
+  }
+  if (!WindowEx::IsFrameKnown(native->frameMargins(), size())) return;
   // Once only: later moves and resizes are the user's.
   mFitWithFramePending = false;
   EventLoop::Guard([this] { WindowEx::AdjustWindow(this); });

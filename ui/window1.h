@@ -3,6 +3,7 @@
 // the installed InDesigns, marks which may open the document, warns about running
 // versions, can quit a running InDesign, and ends with a pick or a cancel.
 // Defined in window1.cpp (controls), window1_head.cpp, window1_choice.cpp and window1_open_quit.cpp.
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -93,8 +94,14 @@ class Window1 : public QDialog {
   // The window's Open event: hides the title-bar buttons and fits it on its screen.
   void Event_Open();
 
+  // Before the window is first shown, a window taller than its screen is made as tall
+  // as the screen's available area.
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
+  // Watches the native window's exposure for FitWithFrame.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // The window has no close button: a close that the window's own handlers do not ask
@@ -115,13 +122,15 @@ class Window1 : public QDialog {
   void Run(const std::function<void()>& handler);
   int menuBarHeight() const;
   // Fits the window on its screen once more, the first time the window manager's frame
-  // around it is known.
+  // around it is known once it is on the screen; not when that comes later than shortly
+  // after the window came on the screen.
   void FitWithFrame();
 
   int mMinWidth = 0;
   int mMinHeight = 0;
   bool mOpened = false;
   bool mFitWithFramePending = false;
+  QDeadlineTimer mFitWithFrameDeadline{QDeadlineTimer::Forever};
   int mHandlerDepth = 0;
   QMenuBar* mMenuBar = nullptr;
   QWidget* mContent = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/window_ex.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -16,7 +17,10 @@ QScreen* GetWindowScreen(QWidget* window) {
   return screens.isEmpty() ? nullptr : screens.first();
 }
 
-void SetWindowBounds(QWidget* window, int64_t left, int64_t top, int64_t width, int64_t height) {
+namespace {
+
+// Sets the window's outer size, also one smaller than the window's minimum size.
+void SetWindowSize(QWidget* window, int64_t width, int64_t height) {
   // The frame adds the title bar and borders around the content; keep it as it is.
   const QRect frame = window->frameGeometry();
   const QRect content = window->geometry();
@@ -30,7 +34,27 @@ void SetWindowBounds(QWidget* window, int64_t left, int64_t top, int64_t width, 
     window->setMinimumSize(std::min(window->minimumWidth(), contentWidth),
                            std::min(window->minimumHeight(), contentHeight));
   window->resize(contentWidth, contentHeight);
+}
+
+}  // namespace
+
+void SetWindowBounds(QWidget* window, int64_t left, int64_t top, int64_t width, int64_t height) {
+  SetWindowSize(window, width, height);
   window->move(static_cast<int>(left), static_cast<int>(top));
+}
+
+void LimitHeight(QWidget* window) {
+  QScreen* screen = GetWindowScreen(window);
+  if (!window || !screen) return;
+  const QRect frame = window->frameGeometry();
+  const int areaHeight = screen->availableGeometry().height();
+  if (frame.height() > areaHeight) SetWindowSize(window, frame.width(), areaHeight);
+}
+
+bool IsFrameKnown(const QMargins& frame, const QSize& window) {
+  if (frame.isNull()) return false;
+  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return false;
+  return frame.left() + frame.right() < window.width() && frame.top() + frame.bottom() < window.height();
 }
 
 void AdjustWindow(QWidget* window) {

@@ -15,12 +15,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
-#ifdef Q_OS_LINUX
+#include <signal.h>
 #include <unistd.h>
-#endif
 
 #include "tests/support/scoped_sandbox.h"
 #include "tests/support/user_run.h"
@@ -95,6 +95,14 @@ class VirtualDisplay {
   // Empty when the server (and the window manager asked for) runs; else what went wrong.
   QString Error() const { return mError; }
   QString Name() const { return mName; }
+
+  // Stops or resumes the window manager: while it is stopped, what windows ask of it
+  // (a size, a place, to be shown) waits, and then comes to it all at once, as to a
+  // window manager that is slow.
+  bool PauseWindowManager(bool pause) {
+    const qint64 pid = mManager.processId();
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), pause ? SIGSTOP : SIGCONT) == 0;
+  }
 
  private:
   void StartOpenbox() {
@@ -448,6 +456,40 @@ class OpenboxShortScreenChooserWindowTest : public ChooserWindowTest {
     return QRect(values["Absolute upper-left X"] - left, values["Absolute upper-left Y"] - top,
                  values["Width"] + left + right, values["Height"] + top + bottom);
   }
+
+  // Waits until the framed window lies inside the screen (the window manager frames and
+  // places a window after it is shown) and fails the test when it does not within
+  // kFrameTimeoutMs; the frame last read, nothing when it was never framed. The screen
+  // is kept as a screenshot named shot.
+  std::optional<QRect> ExpectFrameOnScreen(const QString& window, const QString& shot) {
+    const QRect screen(QPoint(0, 0), ScreenSize());
+    std::optional<QRect> frame;
+    const QDeadlineTimer deadline(kFrameTimeoutMs);
+    do {
+      frame = FrameGeometry(window);
+      if (frame && screen.contains(*frame)) break;
+      QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    Screenshot(shot);
+    if (!frame)
+      ADD_FAILURE() << "openbox put no frame around the window within " << kFrameTimeoutMs << " ms";
+    else
+      EXPECT_TRUE(screen.contains(*frame))
+          << "the framed window lies at " << Describe(*frame) << " on a screen of " << Describe(screen);
+    return frame;
+  }
+
+  // Escape in the chooser ends the run with 0, and no InDesign got anything.
+  void ExpectEscapeCancels(const QString& chooser, const QList<FolderItem>& installed) {
+    EXPECT_TRUE(PressKeys(chooser, {"Escape"}));
+    EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+    for (const FolderItem& bundle : installed)
+      EXPECT_TRUE(TestWorld::LaunchLog(bundle).isEmpty()) << bundle.Name().toStdString();
+  }
+
+  static std::string Describe(const QRect& frame) {
+    return QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toStdString();
+  }
 };
 
 TEST_F(OpenboxShortScreenChooserWindowTest, TheFramedChooserFitsTheScreenOnceAndEscapeCancels) {
@@ -463,21 +505,9 @@ TEST_F(OpenboxShortScreenChooserWindowTest, TheFramedChooserFitsTheScreenOnceAnd
   const QString chooser = WaitForWindow(kChooserTitle);
   ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not appear";
 
-  // The window manager frames the window and places it after it is shown; give the
-  // window time to settle inside the screen.
   const QRect screen(QPoint(0, 0), ScreenSize());
-  std::optional<QRect> frame;
-  const QDeadlineTimer deadline(kFrameTimeoutMs);
-  do {
-    frame = FrameGeometry(chooser);
-    if (frame && screen.contains(*frame)) break;
-    QThread::msleep(100);
-  } while (!deadline.hasExpired());
-  Screenshot("chooser-short-screen-openbox");
-  ASSERT_TRUE(frame) << "openbox put no frame around the chooser window within " << kFrameTimeoutMs << " ms";
-  EXPECT_TRUE(screen.contains(*frame)) << "the framed window lies at " << frame->x() << "," << frame->y() << " "
-                                       << frame->width() << "x" << frame->height() << " on a screen of "
-                                       << screen.width() << "x" << screen.height();
+  const std::optional<QRect> frame = ExpectFrameOnScreen(chooser, "chooser-short-screen-openbox");
+  ASSERT_TRUE(frame);
 
   // Moves after that are the user's: the window stays where it is put, also partly off
   // the screen.
@@ -487,10 +517,87 @@ TEST_F(OpenboxShortScreenChooserWindowTest, TheFramedChooserFitsTheScreenOnceAnd
   ASSERT_TRUE(moved);
   EXPECT_GT(moved->bottom(), screen.bottom()) << "the window moved back to " << moved->x() << "," << moved->y();
 
-  ASSERT_TRUE(PressKeys(chooser, {"Escape"}));
-  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
-  for (const FolderItem& bundle : installed)
-    EXPECT_TRUE(TestWorld::LaunchLog(bundle).isEmpty()) << bundle.Name().toStdString();
+  ExpectEscapeCancels(chooser, installed);
+}
+
+// The chooser after the icon-import notice of a first run, on a screen too short for 21
+// rows, while the window manager is slow: it is stopped from the answer to the notice
+// until the chooser has asked to be shown, so that the chooser's requests reach it late
+// and all at once.
+class OpenboxFirstRunChooserWindowTest : public OpenboxShortScreenChooserWindowTest {
+ protected:
+  QSize ScreenSize() const override { return {1024, 600}; }
+
+  // Resumes the window manager when the test ends early.
+  struct Paused {
+    VirtualDisplay& display;
+    ~Paused() { display.PauseWindowManager(false); }
+  };
+
+  // Whether the window has been shown by the application: Qt names the window it belongs
+  // to (WM_TRANSIENT_FOR) just before it asks for it to be mapped.
+  bool WaitForShowRequest(const QString& window) {
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
+      const std::optional<QString> owner = Tool("xprop", {"-id", window, "WM_TRANSIENT_FOR"});
+      if (owner && owner->contains("window id #")) return true;
+      app->waitForFinished(50);
+    }
+    return false;
+  }
+
+  // The id of the window with that title once it exists, shown or not; empty when the
+  // application ends or it does not come in time.
+  QString WaitForWindowCreated(const QString& title) {
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
+      const std::optional<QString> found = Tool("xdotool", {"search", "--name", "^" + title + "$"});
+      if (found && !found->isEmpty()) return found->split('\n').first();
+      app->waitForFinished(50);
+    }
+    return QString();
+  }
+};
+
+TEST_F(OpenboxFirstRunChooserWindowTest, TheChooserAfterTheNoticeFitsTheScreenWhereOpenboxPutsIt) {
+  QList<FolderItem> installed;
+  for (int major = 9; major < 30; ++major) installed << run.Apps().AddInDesign(QString("%1.0").arg(major));
+  run.UseBundleCopy();
+  // CS6: no InDesign of its version is installed, so the chooser asks.
+  const FolderItem doc = run.Document("Story.indd", 8);
+
+  // No settings: the first start of this build, so the icon-import notice comes first.
+  Start({doc.NativePath()});
+  const QString notice = WaitForWindow(kWarningTitle);
+  ASSERT_FALSE(notice.isEmpty()) << "the icon-import notice did not appear";
+  ASSERT_TRUE(Tool("xdotool", {"windowfocus", "--sync", notice}));
+  {
+    ASSERT_TRUE(display->PauseWindowManager(true));
+    const Paused paused{*display};
+    ASSERT_TRUE(Tool("xdotool", {"key", "Return"}));
+    const QString created = WaitForWindowCreated(kChooserTitle);
+    ASSERT_FALSE(created.isEmpty()) << "the chooser window was not made after the notice";
+    ASSERT_TRUE(WaitForShowRequest(created)) << "the chooser window was not shown";
+    // Time for what follows the request in the same turn of the application's loop.
+    QThread::msleep(300);
+    // What the window asks for until openbox takes it waits unanswered; the window as
+    // made must not be taller than the screen, or a late answer brings that height back.
+    const std::optional<QRect> asMade = Geometry(created);
+    ASSERT_TRUE(asMade);
+    EXPECT_LE(asMade->height(), ScreenSize().height()) << "the chooser window was made " << Describe(*asMade);
+  }
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "openbox did not show the chooser window";
+
+  // Inside the screen: the buttons and check boxes at its bottom are on it.
+  const std::optional<QRect> frame = ExpectFrameOnScreen(chooser, "chooser-after-notice-openbox");
+  ASSERT_TRUE(frame);
+  // Only moved up, from where it was put: in the middle, not at the left edge.
+  const QRect screen(QPoint(0, 0), ScreenSize());
+  EXPECT_LE(std::abs(frame->center().x() - screen.center().x()), 20)
+      << "the framed window lies at " << Describe(*frame);
+
+  ExpectEscapeCancels(chooser, installed);
 }
 
 // A screen too short for six rows.
