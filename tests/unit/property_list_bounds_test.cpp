@@ -5,81 +5,18 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QtEndian>
 #include <functional>
 #include <ostream>
-#include <utility>
 
 #include "inspection/mbs_app_info.h"
 #include "platform/property_list.h"
 #include "tests/fixtures/costly_plists.h"
+#include "tests/fixtures/plist_builder.h"
 
 namespace {
 
-// A binary property list of hand-made objects ("bplist00": the objects, the offset
-// table, the 32-byte trailer), so that shared references, cycles and broken tables can
-// be written; libplist's writer makes none of them.
-struct Binary {
-  QList<QByteArray> objects;
-  int refSize = 2;
-
-  int Add(const QByteArray& object) {
-    objects.append(object);
-    return static_cast<int>(objects.size() - 1);
-  }
-  QByteArray Ref(int index) const {
-    QByteArray bytes;
-    for (int i = refSize - 1; i >= 0; --i) bytes.append(static_cast<char>((index >> (8 * i)) & 0xFF));
-    return bytes;
-  }
-  static QByteArray Marker(int kind, int count) {
-    if (count < 15) return QByteArray(1, static_cast<char>(kind | count));
-    quint32 big = qToBigEndian(static_cast<quint32>(count));
-    return QByteArray(1, static_cast<char>(kind | 0xF)) + '\x12' + QByteArray(reinterpret_cast<const char*>(&big), 4);
-  }
-  int String(const QByteArray& text) { return Add(Marker(0x50, static_cast<int>(text.size())) + text); }
-  int Array(const QList<int>& items) {
-    QByteArray object = Marker(0xA0, static_cast<int>(items.size()));
-    for (int item : items) object += Ref(item);
-    return Add(object);
-  }
-  // Objects are added before their index is known: fill in an array later.
-  void SetArray(int index, const QList<int>& items) {
-    QByteArray object = Marker(0xA0, static_cast<int>(items.size()));
-    for (int item : items) object += Ref(item);
-    objects[index] = object;
-  }
-  int Dict(const QList<std::pair<int, int>>& pairs) {
-    QByteArray object = Marker(0xD0, static_cast<int>(pairs.size()));
-    for (const auto& pair : pairs) object += Ref(pair.first);
-    for (const auto& pair : pairs) object += Ref(pair.second);
-    return Add(object);
-  }
-  // The list with the root dictionary holding the version and, under "Hostile", value.
-  QByteArray WithVersion(int value) {
-    const int root = Dict({{String("CFBundleShortVersionString"), String("19.0")}, {String("Hostile"), value}});
-    return Bytes(root);
-  }
-  QByteArray Bytes(int top, int offsetSize = 4) const {
-    QByteArray bytes("bplist00");
-    QList<quint64> offsets;
-    for (const QByteArray& object : objects) {
-      offsets.append(static_cast<quint64>(bytes.size()));
-      bytes += object;
-    }
-    const quint64 table = static_cast<quint64>(bytes.size());
-    for (quint64 offset : offsets)
-      for (int i = offsetSize - 1; i >= 0; --i) bytes.append(static_cast<char>((offset >> (8 * i)) & 0xFF));
-    bytes += QByteArray(6, '\0');
-    bytes.append(static_cast<char>(offsetSize));
-    bytes.append(static_cast<char>(refSize));
-    for (quint64 value : {static_cast<quint64>(objects.size()), static_cast<quint64>(top), table}) {
-      const quint64 big = qToBigEndian(value);
-      bytes += QByteArray(reinterpret_cast<const char*>(&big), 8);
-    }
-    return bytes;
-  }
-};
+using PlistBuilder::Binary;
+using PlistBuilder::Xml;
 
 // Arrays nested depth deep, the innermost empty.
 int Nested(Binary& plist, int depth) {
@@ -93,13 +30,6 @@ int Chain(Binary& plist, int levels, int references) {
   int next = plist.String("end");
   for (int i = 0; i < levels; ++i) next = plist.Array(QList<int>(references, next));
   return next;
-}
-
-QByteArray Xml(const QByteArray& hostile, const QByteArray& doctype = QByteArray()) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
-         "<plist version=\"1.0\"><dict><key>CFBundleShortVersionString</key><string>19.0</string>"
-         "<key>Hostile</key>" +
-         hostile + "</dict></plist>\n";
 }
 
 QByteArray Arrays(int depth) { return QByteArray("<array>").repeated(depth) + QByteArray("</array>").repeated(depth); }
