@@ -68,24 +68,14 @@ class VirtualDisplay {
   enum class WindowManager { None, Openbox };
 
   explicit VirtualDisplay(const QSize& screen, WindowManager manager = WindowManager::None) {
-    mServer.setProcessChannelMode(QProcess::SeparateChannels);
-    mServer.setStandardErrorFile(QProcess::nullDevice());
-    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-    mServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
-    if (!mServer.waitForStarted(kToolTimeoutMs)) {
-      mError = "Xvfb could not be started (" + mServer.errorString() + "); install it with tools/install-deps";
-      return;
+    // A server that reported its number and then took no connection (seen once, with
+    // every core busy) is replaced by a new one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      mError.clear();
+      if (StartServer(screen) && TakesConnections()) break;
+      EndProcess(mServer);
     }
-    const QDeadlineTimer deadline(kToolTimeoutMs);
-    while (!mServer.canReadLine() && !deadline.hasExpired() && mServer.state() == QProcess::Running)
-      mServer.waitForReadyRead(100);
-    const QByteArray number = mServer.readLine().trimmed();
-    if (number.isEmpty()) {
-      mError = "Xvfb did not report a display number";
-      return;
-    }
-    mName = ":" + QString::fromLatin1(number);
-    if (manager == WindowManager::Openbox) StartOpenbox();
+    if (mError.isEmpty() && manager == WindowManager::Openbox) StartOpenbox();
   }
   ~VirtualDisplay() {
     EndProcess(mManager);
@@ -105,6 +95,38 @@ class VirtualDisplay {
   }
 
  private:
+  bool StartServer(const QSize& screen) {
+    mServer.setProcessChannelMode(QProcess::SeparateChannels);
+    mServer.setStandardErrorFile(QProcess::nullDevice());
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    mServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+    if (!mServer.waitForStarted(kToolTimeoutMs)) {
+      mError = "Xvfb could not be started (" + mServer.errorString() + "); install it with tools/install-deps";
+      return false;
+    }
+    const QDeadlineTimer deadline(kToolTimeoutMs);
+    while (!mServer.canReadLine() && !deadline.hasExpired() && mServer.state() == QProcess::Running)
+      mServer.waitForReadyRead(100);
+    const QByteArray number = mServer.readLine().trimmed();
+    if (number.isEmpty()) {
+      mError = "Xvfb did not report a display number";
+      return false;
+    }
+    mName = ":" + QString::fromLatin1(number);
+    return true;
+  }
+
+  // Whether a client connects to the display (xdotool asks for its size).
+  bool TakesConnections() {
+    const QDeadlineTimer deadline(kToolTimeoutMs);
+    while (!deadline.hasExpired() && mServer.state() == QProcess::Running) {
+      if (RunOnDisplay(mName, "xdotool", {"getdisplaygeometry"})) return true;
+      mServer.waitForFinished(100);
+    }
+    mError = "Xvfb on " + mName + " took no connection";
+    return false;
+  }
+
   void StartOpenbox() {
     for (const char* tool : {"openbox", "xprop", "xwininfo"}) {
       if (QStandardPaths::findExecutable(tool).isEmpty()) {
