@@ -168,6 +168,15 @@ BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(32000))
     ->Unit(benchmark::kMillisecond);
+// Version texts far longer than their lists: no version, found without building them.
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongVersionText, CostlyPlists::LongVersionText(kMiB - 2048))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, SharedVersionText, CostlyPlists::BinarySharedVersionText(32700, 256))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, NestedVersionText, CostlyPlists::BinaryNestedVersionText(61, 32600, 4))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, DoublingVersionText, CostlyPlists::BinaryDoublingVersionText(13, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

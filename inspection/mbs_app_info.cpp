@@ -1,6 +1,7 @@
 #include "inspection/mbs_app_info.h"
 
 #include <cerrno>
+#include <string_view>
 
 #include "platform/exceptions.h"
 #include "platform/property_list.h"
@@ -10,31 +11,41 @@ namespace MBS_AppInfo {
 
 namespace {
 
-QString ToText(plist_t value, int depth) {
-  if (value == nullptr) return {};
+// Appends the text of value to text, in one pass over the tree without a copy per level.
+// False once text would pass kMaxTextLength: the caller then stops.
+bool AppendText(plist_t value, int depth, QString& text) {
+  if (value == nullptr) return true;
   switch (plist_get_node_type(value)) {
-    case PLIST_STRING:
-      return PropertyList::Text(value);
+    case PLIST_STRING: {
+      const std::string_view bytes = PlistCore::Text(value);
+      // UTF-8 gives at least one UTF-16 unit for every three bytes: a string that
+      // cannot fit is not converted at all.
+      if (static_cast<qsizetype>(bytes.size() / 3) > kMaxTextLength - text.size()) return false;
+      text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      return text.size() <= kMaxTextLength;
+    }
     case PLIST_ARRAY: {
-      if (depth >= PropertyList::kMaxDepth) return {};
+      if (depth >= PropertyList::kMaxDepth) return true;
       // An empty array converts to the empty text.
-      QString text;
       bool first = true;
       for (plist_t item : PropertyList::Items(value)) {
-        if (!first) text += ", ";
-        text += ToText(item, depth + 1);
+        if (!first) text += QStringLiteral(", ");
         first = false;
+        if (text.size() > kMaxTextLength || !AppendText(item, depth + 1, text)) return false;
       }
-      return text;
+      return true;
     }
     default:
-      return {};
+      return true;
   }
 }
 
 }  // namespace
 
-QString CFObjectMBStoString(plist_t value) { return ToText(value, 0); }
+QString CFObjectMBStoString(plist_t value) {
+  QString text;
+  return AppendText(value, 0, text) ? text : QString();
+}
 
 QString GetFromData(const QByteArray& plistBytes, const QString& key) {
   const PropertyList::Ptr root = PropertyList::Parse(plistBytes);

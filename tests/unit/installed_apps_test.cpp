@@ -10,6 +10,7 @@
 #include "inspection/indesign.h"
 #include "platform/exceptions.h"
 #include "platform/process_list.h"
+#include "tests/fixtures/costly_plists.h"
 #include "tests/fixtures/test_world.h"
 
 namespace {
@@ -74,6 +75,24 @@ TEST_F(InstalledAppsTest, FindsOnlyBundlesOneFolderDownWithAVersion) {
             "Adobe InDesign CS6.app | ADOBE INDESIGN 2020.APP | Adobe InDesign 2023.app | "
             "Adobe InDesign 2024 Beta.app | Adobe InDesign 2024 Prerelease.app | Adobe InDesign 2025.app");
   EXPECT_EQ(InDesign::AppVersion(InDesign::InstalledApps[2]), "18.5.0.57");
+}
+
+// A version text longer than any real one, from a list within the bounds, is no version:
+// the bundle is not installed unless its build gives one.
+TEST_F(InstalledAppsTest, AVersionTextLongerThanAnyRealOneCountsAsNoVersion) {
+  apps.AddInDesign("19.0");
+  TestWorld::BundleSpec shared = TestWorld::StandardSpec("21.0");
+  shared.rawInfoPlist = CostlyPlists::BinarySharedVersionText(32700, 256);
+  apps.AddBundle(shared);
+  TestWorld::BundleSpec withBuild = TestWorld::StandardSpec("22.0");
+  withBuild.version = QString(2000, '.');
+  withBuild.extraKeys = {{"Adobe Product Build", "22.0.1.57"}};
+  apps.AddBundle(withBuild);
+
+  InDesign::GetInstalledApps();
+  EXPECT_EQ(Names(InDesign::InstalledAppsIncludeBeta).join(" | ").toStdString(),
+            "Adobe InDesign 2024.app | Adobe InDesign 2027.app");
+  EXPECT_EQ(InDesign::AppVersion(InDesign::InstalledApps.last()), "22.0.1.57");
 }
 
 TEST_F(InstalledAppsTest, RebuildingEmptiesTheListsFirst) {

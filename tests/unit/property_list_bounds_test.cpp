@@ -252,12 +252,70 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A binary list whose version is an array of references to one string: every reference
-// is a value of its own to libplist, read in full within the value bound, refused past it.
-TEST(PropertyListSharedReferencesTest, AnArrayOfReferencesToOneStringReadsInFullWithinTheValueBound) {
-  const QString read = MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(32000), "CFBundleShortVersionString");
-  EXPECT_EQ(read.size(), 32000 * 4 + 31999 * 2);
-  EXPECT_TRUE(read.startsWith("19.0, 19.0") && read.endsWith("19.0, 19.0"));
-  EXPECT_EQ(MBS_AppInfo::GetFromData(CostlyPlists::BinaryVersionArray(33000), "CFBundleShortVersionString"), "");
+// is a value of its own to libplist, parsed within the value bound and refused past it.
+TEST(PropertyListSharedReferencesTest, AnArrayOfReferencesToOneStringIsParsedWithinTheValueBound) {
+  EXPECT_TRUE(PropertyList::IsWithinBounds(CostlyPlists::BinaryVersionArray(32000)));
+  EXPECT_FALSE(PropertyList::IsWithinBounds(CostlyPlists::BinaryVersionArray(33000)));
 }
+
+struct VersionTextCase {
+  const char* name;
+  std::function<QByteArray()> plist;
+  QString expected;
+};
+
+void PrintTo(const VersionTextCase& c, std::ostream* os) { *os << c.name; }
+
+class VersionTextTest : public testing::TestWithParam<VersionTextCase> {};
+
+// Lists within the bounds whose version text is far longer than the list: such a text is
+// no version, whatever the shape that makes it long.
+TEST_P(VersionTextTest, AVersionTextLongerThanAnyRealOneIsNoValue) {
+  const VersionTextCase& c = GetParam();
+  const QByteArray plist = c.plist();
+  ASSERT_TRUE(PropertyList::IsWithinBounds(plist));
+  EXPECT_EQ(MBS_AppInfo::GetFromData(plist, "CFBundleShortVersionString"), c.expected);
+}
+
+constexpr int kLongest = static_cast<int>(MBS_AppInfo::kMaxTextLength);
+// "21.0, " and dots up to the longest text.
+const QString kLongestVersion = "21.0, " + QString(kLongest - 6, '.');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, VersionTextTest,
+    testing::Values(
+        VersionTextCase{"StringAtTheBound",
+                        [] { return PlistBuilder::XmlVersionOf("<string>" + QByteArray(kLongest, '9') + "</string>"); },
+                        QString(kLongest, '9')},
+        VersionTextCase{
+            "StringPastTheBound",
+            [] { return PlistBuilder::XmlVersionOf("<string>" + QByteArray(kLongest + 1, '9') + "</string>"); }, ""},
+        // Three bytes of UTF-8 each, one UTF-16 unit each: as long as the bound.
+        VersionTextCase{"MultiByteStringAtTheBound",
+                        [] {
+                          return PlistBuilder::XmlVersionOf("<string>" + QString(kLongest, QChar(0x65E5)).toUtf8() +
+                                                            "</string>");
+                        },
+                        QString(kLongest, QChar(0x65E5))},
+        VersionTextCase{"JoinedAtTheBound", [] { return CostlyPlists::LongVersionText(kLongest - 6); },
+                        kLongestVersion},
+        VersionTextCase{"JoinedPastTheBound", [] { return CostlyPlists::LongVersionText(kLongest - 5); }, ""},
+        VersionTextCase{"XmlStringOfAMegabyte", [] { return CostlyPlists::LongVersionText(1000 * 1000); }, ""},
+        // Separators alone: an array of numbers gives ", " between empty texts.
+        VersionTextCase{"SeparatorsPastTheBound",
+                        [] {
+                          return PlistBuilder::XmlVersionOf(
+                              "<array>" + QByteArray("<integer>1</integer>").repeated(kLongest / 2 + 2) + "</array>");
+                        },
+                        ""},
+        VersionTextCase{"SharedStringUnderTheBound", [] { return CostlyPlists::BinarySharedVersionText(3, 100); },
+                        "21.0, " + QStringList(3, QString(100, '.')).join(", ")},
+        VersionTextCase{"SharedStringPastTheBound", [] { return CostlyPlists::BinarySharedVersionText(32700, 256); },
+                        ""},
+        VersionTextCase{"NestedSharedStringPastTheBound",
+                        [] { return CostlyPlists::BinaryNestedVersionText(61, 32600, 4); }, ""},
+        VersionTextCase{"DoublingArraysPastTheBound", [] { return CostlyPlists::BinaryDoublingVersionText(13, 1000); },
+                        ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
