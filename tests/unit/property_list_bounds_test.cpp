@@ -140,6 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         BoundsCase{"XmlArraysOfArrays", [] { return CostlyPlists::ArraysOfArrays(500, 60); }, true},
+        // Every element is a value or a key to build: <plist>, the root dictionary, its two
+        // keys and the version are five.
+        BoundsCase{"XmlAtTheElementBound",
+                   [] {
+                     const int values = static_cast<int>(PropertyList::kMaxObjects) - 6;
+                     return Xml("<array>" + QByteArray("<true/>").repeated(values) + "</array>");
+                   },
+                   true},
+        BoundsCase{"XmlOneElementMore",
+                   [] {
+                     const int values = static_cast<int>(PropertyList::kMaxObjects) - 5;
+                     return Xml("<array>" + QByteArray("<true/>").repeated(values) + "</array>");
+                   },
+                   false},
+        // libplist replaces the entities of a key as of any text.
+        BoundsCase{"XmlEntitiesInAKeyWithinTheirCost",
+                   [] { return Xml("<dict><key>" + QByteArray("&lt;").repeated(11000) + "</key><true/></dict>"); },
+                   true},
+        BoundsCase{"XmlEntitiesInAKeyMovingTooMuch",
+                   [] { return Xml("<dict><key>" + QByteArray("&lt;").repeated(12000) + "</key><true/></dict>"); },
+                   false},
         // The largest dictionary of real property lists, with long keys.
         BoundsCase{"XmlDictionaryOfRealSize",
                    [] {
