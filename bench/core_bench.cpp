@@ -156,26 +156,33 @@ BENCHMARK_CAPTURE(BM_ReadInfoPlist, NumericEntityString, CostlyPlists::EntityStr
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, EntitiesAtHead, CostlyPlists::EntitiesAtHead(kMiB - 1024, 255))
     ->Unit(benchmark::kMillisecond);
 // Keys making about 1,000,000 comparisons, or 64 MiB compared.
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, CollidingKeys, CostlyPlists::CollidingKeys(1414))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongCollidingKeys, CostlyPlists::CollidingKeys(480, 540))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, CollidingKeys, CostlyPlists::CollidingKeys(1000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongCollidingKeys, CostlyPlists::CollidingKeys(300, 540))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyDictionaries, CostlyPlists::ManyDictionaries(32, 250))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDictionaries(7, 516))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, ManyHashedDictionaries, CostlyPlists::ManyDictionaries(7, 378))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(700, 714))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, RepeatedKey, CostlyPlists::RepeatedKey(700, 112))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, ArraysOfArrays, CostlyPlists::ArraysOfArrays(500, 60))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, BinaryVersionArray, CostlyPlists::BinaryVersionArray(32000))
     ->Unit(benchmark::kMillisecond);
+// Every bound reached at once, or nearly.
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, CombinedXml, CostlyPlists::CombinedXml(32, 250, 66, 1700, 150000, 16600, 50))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, CombinedHashedXml, CostlyPlists::CombinedXml(1, 985, 66, 462, 580000, 29100, 31))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, CombinedBinary, CostlyPlists::CombinedBinary(28, 32700, 64))
+    ->Unit(benchmark::kMillisecond);
 // Version texts far longer than their lists: no version, found without building them.
 BENCHMARK_CAPTURE(BM_ReadInfoPlist, LongVersionText, CostlyPlists::LongVersionText(kMiB - 2048))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, SharedVersionText, CostlyPlists::BinarySharedVersionText(32700, 256))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, SharedVersionText, CostlyPlists::BinarySharedVersionText(8000, 256))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, NestedVersionText, CostlyPlists::BinaryNestedVersionText(61, 32600, 4))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, NestedVersionText, CostlyPlists::BinaryNestedVersionText(61, 15800, 4))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadInfoPlist, DoublingVersionText, CostlyPlists::BinaryDoublingVersionText(13, 1000))
+BENCHMARK_CAPTURE(BM_ReadInfoPlist, DoublingVersionText, CostlyPlists::BinaryDoublingVersionText(11, 1000))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

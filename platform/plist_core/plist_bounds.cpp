@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/plist_core/plist_core.h"
@@ -28,6 +30,10 @@ constexpr int64_t kTrailerSize = 32;
 //   when it is empty: <plist> only as the root element, holding at most one element.
 // Then the depth counted here is libplist's at most, and so are the entities and the
 // keys whose costs are counted (see kMaxEntityMoves and kMaxKeyComparisons).
+// libplist walks a dictionary's keys in a list up to this many entries; it then builds a
+// table of them, comparing each with the ones before it in its chain.
+constexpr int64_t kListedKeys = 250;
+constexpr int64_t kTableBuildComparisons = kListedKeys * (kListedKeys + 1) / 2;
 class XmlScan {
  public:
   explicit XmlScan(std::string_view bytes) : mText(bytes) {}
@@ -79,7 +85,8 @@ class XmlScan {
           return false;
         }
         if (static_cast<int>(open.size()) + 1 > maxDepth || ++elements > kMaxObjects || !Attributes()) return false;
-        if (name == "key" && !open.empty() && open.back().name == "dict" && !AddKey(open.back())) return false;
+        mAncestorSteps += static_cast<int64_t>(open.size());
+        if (mAncestorSteps > kMaxAncestorSteps) return false;
         if (Skip("/>")) continue;
         if (!Skip(">")) return false;
         open.push_back({name, mPos});
@@ -92,9 +99,13 @@ class XmlScan {
   struct Element {
     std::string_view name;
     size_t contentStart;
-    // Of a dictionary: its keys so far and their bytes.
-    int64_t keys = 0;
+    // Of a dictionary: the texts of its keys so far, as written; their number and their
+    // bytes, each with the NUL that ends a comparison; whether one may have repeated one
+    // before it.
+    std::unordered_set<std::string_view> keys{};
+    int64_t keyCount = 0;
     int64_t keyBytes = 0;
+    bool mayRepeat = false;
     // Of its text: the entities and the sum of their positions.
     int64_t entities = 0;
     int64_t entityPositions = 0;
@@ -111,22 +122,41 @@ class XmlScan {
     }
   }
 
-  // libplist looks a new key up among the keys before it in the dictionary, comparing
-  // each for at most its length and the terminating NUL.
-  bool AddKey(Element& dict) {
-    mKeyComparisons += dict.keys;
-    mKeyBytesCompared += dict.keyBytes + dict.keys;
-    ++dict.keys;
+  // A key of a dictionary, written as text (see kMaxKeyComparisons). A comparison reads
+  // it at most to its end. Markup or entities in it may make it equal to another key.
+  bool AddKey(Element& dict, std::string_view text) {
+    const int64_t before = dict.keyCount++;
+    const int64_t length = static_cast<int64_t>(text.size()) + 1;
+    dict.keyBytes += length;
+    // Along the list, or the chain twice.
+    const int64_t walks = before > kListedKeys ? 2 : 1;
+    int64_t comparisons = walks * before;
+    int64_t bytes = walks * before * length;
+    // The table is built of the entries then present: of these keys when none repeated,
+    // else later, so that any later key may be among them.
+    if (before == kListedKeys) {
+      comparisons += kTableBuildComparisons;
+      bytes += kListedKeys * dict.keyBytes;
+    } else if (before > kListedKeys && dict.mayRepeat) {
+      bytes += kListedKeys * length;
+    }
+    if (text.find_first_of("&<") != std::string_view::npos || !dict.keys.insert(text).second) {
+      dict.mayRepeat = true;
+      comparisons += 4 * before;
+    }
+    mKeyComparisons += comparisons;
+    mKeyBytesCompared += bytes;
     return mKeyComparisons <= kMaxKeyComparisons && mKeyBytesCompared <= kMaxKeyBytesCompared;
   }
 
   // The element on top ends where its end tag starts.
   bool Close(std::vector<Element>& open, size_t end) {
-    const Element element = open.back();
+    const Element element = std::move(open.back());
     open.pop_back();
     mEntityMoves += element.entities * static_cast<int64_t>(end) - element.entityPositions;
-    if (element.name == "key" && !open.empty() && open.back().name == "dict")
-      open.back().keyBytes += static_cast<int64_t>(end - element.contentStart);
+    if (element.name == "key" && !open.empty() && open.back().name == "dict" &&
+        !AddKey(open.back(), mText.substr(element.contentStart, end - element.contentStart)))
+      return false;
     return mEntityMoves <= kMaxEntityMoves;
   }
 
@@ -216,6 +246,7 @@ class XmlScan {
   int64_t mEntityMoves = 0;
   int64_t mKeyComparisons = 0;
   int64_t mKeyBytesCompared = 0;
+  int64_t mAncestorSteps = 0;
 };
 
 class BinaryWalk {
@@ -228,9 +259,12 @@ class BinaryWalk {
     std::vector<Pending> pending{{mTop, 1, false}};
     int64_t values = 1;
     int64_t expandedBytes = 0;
+    int64_t ancestorSteps = 0;
     while (!pending.empty()) {
       const Pending item = pending.back();
       pending.pop_back();
+      ancestorSteps += item.depth - 1;
+      if (ancestorSteps > kMaxAncestorSteps) return false;
       uint64_t offset = 0;
       if (!ObjectOffset(item.index, offset)) return false;
       const uint8_t marker = mData[offset];

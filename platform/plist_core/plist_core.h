@@ -33,18 +33,30 @@ constexpr int kMaxDepth = VORNID_PLIST_MAX_DEPTH;
 // ordinary list of its size. Real lists hold a few thousand values at most (4,247 seen,
 // with their keys about 8,500).
 constexpr int64_t kMaxObjects = 32 * 1024;
-// Bytes of strings and data libplist would copy, each reference counted.
-constexpr int64_t kMaxExpandedBytes = 8 * kMaxFileSize;
-// What libplist's XML parse costs beyond one pass, bounded so that no list costs much
-// more than an ordinary list as large as kMaxFileSize (about 10 ms here):
-// - It replaces each entity by moving the rest of its text: bytes moved, each '&'
+// What libplist's parse costs beyond one pass, each bounded so that even a list that
+// reaches every bound at once reads in a few times an ordinary list as large as
+// kMaxFileSize (about 6 to 10 ms here):
+// - A binary list's strings and data are copied once per reference: bytes copied. Each
+//   copy is memory newly taken, and so costs more than its size suggests, on some
+//   machines many times more (8 MiB took 100 to 150 ms in a virtual machine). Real lists
+//   copy little more than their size.
+constexpr int64_t kMaxExpandedBytes = 2 * kMaxFileSize;
+// - Each value walks the values above it: libplist's check for cycles in a binary list,
+//   and in its newest releases the attaching of any value. Steps, each value counted
+//   with its depth; real lists take some tens of thousands.
+constexpr int64_t kMaxAncestorSteps = 1'000'000;
+// - XML: each entity is replaced by moving the rest of its text: bytes moved, each '&'
 //   counted with the bytes after it up to the end of its element.
 constexpr int64_t kMaxEntityMoves = 256 * kMaxFileSize;
-// - It looks a new key up among those before it in its dictionary, along the list or,
-//   past 250 entries, in a table of 4,096 chains that chosen keys all share: pairs of
-//   keys in one dictionary, each key counted (a repeated one too), and the bytes such
-//   comparisons may read. Real Info.plists hold a few dozen keys in one dictionary,
-//   other real lists up to about 500 (127,000 pairs).
+// - XML: a new key is looked up among those before it in its dictionary, along the list
+//   up to 250 entries; libplist then builds a table of 4,096 chains and from then on
+//   walks a key's chain twice, to look it up and to insert it. Chosen keys all share one
+//   chain, so every key is counted as compared with all before it, once below 250 and
+//   twice above, with the building of the table; a key that may repeat one before it
+//   also counts the steps that move its entry along the dictionary's children. Then
+//   the bytes such comparisons may read: each comparison up to the key's length. An
+//   ordinary dictionary of about 1,000 keys reaches the bound; real Info.plists hold a
+//   few dozen keys in one dictionary, other real lists up to about 500.
 constexpr int64_t kMaxKeyComparisons = 1'000'000;
 constexpr int64_t kMaxKeyBytesCompared = 64 * kMaxFileSize;
 

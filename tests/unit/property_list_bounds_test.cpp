@@ -122,14 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return CostlyPlists::EntitiesAtHead(PropertyList::kMaxFileSize - 1024, 240); }, true},
         BoundsCase{"XmlEntitiesAtTheHeadMovingTooMuch",
                    [] { return CostlyPlists::EntitiesAtHead(PropertyList::kMaxFileSize - 1024, 270); }, false},
-        BoundsCase{"XmlCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(1414); }, true},
-        BoundsCase{"XmlCollidingKeysComparedTooOften", [] { return CostlyPlists::CollidingKeys(1500); }, false},
-        BoundsCase{"XmlLongCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(480, 540); }, true},
-        BoundsCase{"XmlLongCollidingKeysComparingTooMuch", [] { return CostlyPlists::CollidingKeys(510, 540); }, false},
+        BoundsCase{"XmlCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(1000); }, true},
+        BoundsCase{"XmlCollidingKeysComparedTooOften", [] { return CostlyPlists::CollidingKeys(1050); }, false},
+        BoundsCase{"XmlLongCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(300, 540); }, true},
+        BoundsCase{"XmlLongCollidingKeysComparingTooMuch", [] { return CostlyPlists::CollidingKeys(320, 540); }, false},
         BoundsCase{"XmlDictionariesWithinTheirCost", [] { return CostlyPlists::ManyDictionaries(32, 250); }, true},
         BoundsCase{"XmlDictionariesComparedTooOften", [] { return CostlyPlists::ManyDictionaries(34, 250); }, false},
-        BoundsCase{"XmlRepeatedKeyWithinItsCost", [] { return CostlyPlists::RepeatedKey(700, 714); }, true},
-        BoundsCase{"XmlRepeatedKeyComparedTooOften", [] { return CostlyPlists::RepeatedKey(700, 800); }, false},
+        BoundsCase{"XmlRepeatedKeyWithinItsCost", [] { return CostlyPlists::RepeatedKey(700, 112); }, true},
+        BoundsCase{"XmlRepeatedKeyComparedTooOften", [] { return CostlyPlists::RepeatedKey(700, 130); }, false},
+        BoundsCase{"XmlRepeatedKeyWrittenAnewComparedTooOften",
+                   [] { return CostlyPlists::RepeatedKeyWrittenAnew(700, 130); }, false},
         // A repeated key is kept as libplist keeps it: the last one wins.
         BoundsCase{"XmlRepeatedVersionKey",
                    [] {
@@ -140,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         BoundsCase{"XmlArraysOfArrays", [] { return CostlyPlists::ArraysOfArrays(500, 60); }, true},
+        // Each value walks the values above it in libplist's newest releases.
+        BoundsCase{"XmlDeepValuesWithinTheirCost", [] { return CostlyPlists::CombinedXml(0, 0, 0, 0, 0, 15000, 60); },
+                   true},
+        BoundsCase{"XmlDeepValuesWalkingTooFar", [] { return CostlyPlists::CombinedXml(0, 0, 0, 0, 0, 17000, 60); },
+                   false},
         // Every element is a value or a key to build: <plist>, the root dictionary, its two
         // keys and the version are five.
         BoundsCase{"XmlAtTheElementBound",
@@ -203,13 +210,25 @@ INSTANTIATE_TEST_SUITE_P(
                      return plist.WithVersion(Chain(plist, 3, 12));
                    },
                    true},
-        // One string of 100 KB, referenced a hundred times: 10 MB of copies.
+        // One string of 100 KB referenced twenty times is 2 MB of copies; 25 times, more.
+        BoundsCase{"BinarySharedStringWithinTheCopyBound",
+                   [] {
+                     Binary plist;
+                     const int text = plist.String(QByteArray(100 * 1024, 'x'));
+                     return plist.WithVersion(plist.Array(QList<int>(20, text)));
+                   },
+                   true},
         BoundsCase{"BinarySharedStringBeyondTheCopyBound",
                    [] {
                      Binary plist;
                      const int text = plist.String(QByteArray(100 * 1024, 'x'));
-                     return plist.WithVersion(plist.Array(QList<int>(100, text)));
+                     return plist.WithVersion(plist.Array(QList<int>(25, text)));
                    },
+                   false},
+        // Each value walks the values above it, looking for a cycle.
+        BoundsCase{"BinaryDeepReferencesWithinTheirCost", [] { return CostlyPlists::CombinedBinary(60, 16000, 4); },
+                   true},
+        BoundsCase{"BinaryDeepReferencesWalkingTooFar", [] { return CostlyPlists::CombinedBinary(60, 17000, 4); },
                    false},
         BoundsCase{"BinaryArrayHoldingItself",
                    [] {
@@ -331,11 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
                         ""},
         VersionTextCase{"SharedStringUnderTheBound", [] { return CostlyPlists::BinarySharedVersionText(3, 100); },
                         "21.0, " + QStringList(3, QString(100, '.')).join(", ")},
-        VersionTextCase{"SharedStringPastTheBound", [] { return CostlyPlists::BinarySharedVersionText(32700, 256); },
+        VersionTextCase{"SharedStringPastTheBound", [] { return CostlyPlists::BinarySharedVersionText(8000, 256); },
                         ""},
         VersionTextCase{"NestedSharedStringPastTheBound",
-                        [] { return CostlyPlists::BinaryNestedVersionText(61, 32600, 4); }, ""},
-        VersionTextCase{"DoublingArraysPastTheBound", [] { return CostlyPlists::BinaryDoublingVersionText(13, 1000); },
+                        [] { return CostlyPlists::BinaryNestedVersionText(61, 15800, 4); }, ""},
+        VersionTextCase{"DoublingArraysPastTheBound", [] { return CostlyPlists::BinaryDoublingVersionText(11, 1000); },
                         ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
