@@ -48,9 +48,13 @@ void DropTimer::Event_Action() {
     app->mDropActionHeld = true;
     return;
   }
+  // One that closes while the alert of an unhandled error is up (a document of the
+  // batch that cannot be read) waits until the alert has been answered, so that no
+  // chooser window comes up beside it and no launch or quit goes on under it.
+  if (EventLoop::DeferUntilErrorRead([this] { SetMode(1); })) return;
   app->CanAccepted = false;
   app->JudgeToOpen();
-  EventLoop::RequestQuitOnceErrorRead();
+  EventLoop::RequestQuit();
 }
 
 // ---- App ----

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "build_config.h"
 #include "platform/exceptions.h"
@@ -11,8 +13,8 @@
 namespace {
 bool gQuitting = false;
 bool gReporting = false;
-// A quit that waits for the error alert to be answered.
-bool gQuitAfterReport = false;
+// What waits for the error alert to be answered.
+std::vector<std::function<void()>> gAfterReport;
 
 void BeginQuit() {
   if (gQuitting) return;
@@ -48,19 +50,17 @@ void RequestQuit() {
   throw QuitRequested{};
 }
 
-void RequestQuitOnceErrorRead() {
-  if (gReporting && !gQuitting) {
-    gQuitAfterReport = true;
-    return;
-  }
-  RequestQuit();
-}
-
 bool IsQuitting() { return gQuitting; }
+
+bool DeferUntilErrorRead(const std::function<void()>& action) {
+  if (!gReporting) return false;
+  gAfterReport.push_back(action);
+  return true;
+}
 
 void ResetQuitForTests() {
   gQuitting = false;
-  gQuitAfterReport = false;
+  gAfterReport.clear();
   // QCoreApplication::exit leaves the thread's loops refusing to run until the
   // application's own exec starts again; a short exec clears that.
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -75,12 +75,10 @@ void ReportUnhandled(const QString& text) {
   box.setObjectName("UnhandledErrorAlert");
   box.exec();
   gReporting = false;
-  // A quit asked for while the alert was up; the code that reported goes on to its
-  // end, and the loops then return.
-  if (gQuitAfterReport) {
-    gQuitAfterReport = false;
-    BeginQuit();
-  }
+  // Runs in the frame of the code that reported, which then goes on to its end.
+  const std::vector<std::function<void()>> waiting = std::exchange(gAfterReport, {});
+  if (!gQuitting)
+    for (const auto& action : waiting) action();
 }
 
 }  // namespace EventLoop

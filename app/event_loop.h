@@ -25,11 +25,12 @@ int ShowModal(QDialog& dialog);
 
 // Asks for the end of the run with exit code 0 and throws QuitRequested.
 [[noreturn]] void RequestQuit();
-// The quit at the end of a batch: as RequestQuit, but while the alert of an unhandled
-// error is up it returns, and the quit follows when the alert has been answered, so
-// that the alert is read before the run ends.
-void RequestQuitOnceErrorRead();
 bool IsQuitting();
+
+// While the alert of an unhandled error is up, keeps action until the alert has been
+// answered, runs it then (unless the run is ending) and returns true; otherwise returns
+// false and leaves action to the caller.
+bool DeferUntilErrorRead(const std::function<void()>& action);
 
 // Tells the user of an error that no handler of the program caught.
 void ReportUnhandled(const QString& text);

@@ -46,3 +46,6 @@ LOCALIZED_TEXT(Localized, kAlways_show_the_notification_window, "Always show the
 LOCALIZED_TEXT(Localized, kVornIdPreferences, "Vorn Id - Preferences")
 LOCALIZED_TEXT(Localized, kPreferences, "Preferences...")
 LOCALIZED_TEXT(RegExQeto, kAlert_Metacharacters, "Metacharacters ^ $ \\b cannot be used alone.")
+LOCALIZED_TEXT(ChangeLogModule, kAlert_RootWithSandbox,
+               "The change log cannot be shown: its web engine does not run as root with its sandbox on. "
+               "Start Vorn Id with QTWEBENGINE_DISABLE_SANDBOX=1 in its environment to show it.")

@@ -35,10 +35,7 @@ ChangeLogWindows* Module() {
   if (gModule) return gModule;
 #ifdef Q_OS_LINUX
   // Checked before the web engine is loaded: once it refuses, it takes the program down.
-  if (ChangeLogModule::RootWithSandbox(geteuid()))
-    throw RuntimeException(
-        "The change log cannot be shown: its web engine does not run as root with its sandbox on. "
-        "Start Vorn Id with QTWEBENGINE_DISABLE_SANDBOX=1 in its environment to show it.");
+  if (ChangeLogModule::RootWithSandbox(geteuid())) throw RuntimeException(ChangeLogModule::kAlert_RootWithSandbox());
 #endif
   QPluginLoader loader(ChangeLogModule::Path());
   // The web engine it brings cannot be unloaded safely.

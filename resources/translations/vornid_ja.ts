@@ -183,5 +183,9 @@
         <source>RegExQeto.kAlert_Metacharacters</source>
         <translation>メタ文字 ^ $ \b は単独では使用できません。</translation>
     </message>
+    <message>
+        <source>ChangeLogModule.kAlert_RootWithSandbox</source>
+        <translation>変更履歴を表示できません。Web エンジンは、サンドボックスが有効な状態では root 権限で実行できません。変更履歴を表示するには、環境変数 QTWEBENGINE_DISABLE_SANDBOX=1 を設定して Vorn Id を起動してください。</translation>
+    </message>
 </context>
 </TS>

@@ -201,8 +201,8 @@ class ChooserWindowTest : public testing::Test {
 
   // The id of the shown window whose title is exactly title, once it appears; empty when
   // the application ends or the window does not come in time.
-  QString WaitForWindow(const QString& title) {
-    const QDeadlineTimer deadline(kWindowTimeoutMs);
+  QString WaitForWindow(const QString& title, int timeoutMs = kWindowTimeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired() && app->state() == QProcess::Running) {
       // The titles hold no character that xdotool's pattern treats specially.
       const std::optional<QString> found = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
@@ -257,15 +257,14 @@ class ChooserWindowTest : public testing::Test {
     return clicked && released;
   }
 
-  // Waits until the InDesign has been started with documents, while the application
-  // still runs.
-  bool WaitForLaunch(const FolderItem& inDesign) {
-    const QDeadlineTimer deadline(kWindowTimeoutMs);
-    while (!deadline.hasExpired() && app->state() == QProcess::Running) {
-      if (!TestWorld::LaunchLog(inDesign).isEmpty()) return true;
-      app->waitForFinished(50);
+  // The document went to the InDesign of that version, in one launch, and to no other.
+  static void ExpectOpenedOnlyWith(const QMap<QString, FolderItem>& installed, const QString& version,
+                                   const FolderItem& doc) {
+    for (auto it = installed.cbegin(); it != installed.cend(); ++it) {
+      const QList<QStringList> expected =
+          it.key() == version ? QList<QStringList>{{doc.NativePath()}} : QList<QStringList>{};
+      EXPECT_EQ(TestWorld::LaunchLog(it.value()), expected) << it.key().toStdString();
     }
-    return false;
   }
 
   // 18.0 and 19.0 installed, 18.0 running, a document of 19.0 handed over: the chooser
@@ -360,7 +359,7 @@ TEST_F(ChooserWindowTest, CommandDoubleClickOnTheProposedRowOpensIt) {
   EXPECT_EQ(TestWorld::LaunchLog(v19), QList<QStringList>{{doc.NativePath()}});
 }
 
-TEST_F(ChooserWindowTest, TheQuitWaitsUntilTheErrorAlertIsAnswered) {
+TEST_F(ChooserWindowTest, TheBatchWaitsUntilTheErrorAlertIsAnswered) {
   const FolderItem v19 = run.Apps().AddInDesign("19.0");
   run.SeedSettings("19.0");
   const FolderItem before = run.Document("Before.indd", 19);
@@ -371,15 +370,15 @@ TEST_F(ChooserWindowTest, TheQuitWaitsUntilTheErrorAlertIsAnswered) {
   Start({before.NativePath(), run.DocumentsPath() + "/Folder.indd", after.NativePath()});
   const QString alert = WaitForWindow(kWarningTitle);
   ASSERT_FALSE(alert.isEmpty()) << "the error alert did not appear";
-  // The rest of the batch is launched while the alert is up, and the alert stays.
-  ASSERT_TRUE(WaitForLaunch(v19)) << "the batch was not launched, or the run ended";
-  EXPECT_EQ(TestWorld::LaunchLog(v19), (QList<QStringList>{{before.NativePath(), after.NativePath()}}));
-  // The alert stays up, and the run with it, until it is answered.
+  // The rest of the batch arrives while the alert is up; it is neither launched nor
+  // ends the run until the alert is answered (given a second to show otherwise).
   EXPECT_FALSE(app->waitForFinished(1000)) << "the run ended before the alert was answered";
-  Screenshot("error-alert-after-the-launch");
+  EXPECT_TRUE(TestWorld::LaunchLog(v19).isEmpty()) << "the batch was launched while the alert was up";
+  Screenshot("error-alert-before-the-launch");
 
   ASSERT_TRUE(PressKeys(alert, {"Return"}));
   EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+  EXPECT_EQ(TestWorld::LaunchLog(v19), (QList<QStringList>{{before.NativePath(), after.NativePath()}}));
   run.ExpectSettingsSaved("19.0");
 }
 
@@ -444,22 +443,58 @@ TEST_P(ChooserArrowKeysTest, ReturnOpensWithTheRowTheKeysSelected) {
   ASSERT_TRUE(PressKeys(chooser, row.keys + QStringList{"Return"}));
   EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0) << "Return opened nothing: no row was selected";
 
-  for (auto it = installed.cbegin(); it != installed.cend(); ++it) {
-    const QList<QStringList> expected =
-        it.key() == row.opened ? QList<QStringList>{{doc.NativePath()}} : QList<QStringList>{};
-    EXPECT_EQ(TestWorld::LaunchLog(it.value()), expected) << it.key().toStdString();
-  }
+  ExpectOpenedOnlyWith(installed, row.opened, doc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChooserArrowKeysTest, testing::ValuesIn(kArrowKeysRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Windows that openbox manages, as on a user's desktop: it frames them, puts them in
+// front and gives them the keyboard.
+class OpenboxChooserWindowTest : public ChooserWindowTest {
+ protected:
+  VirtualDisplay::WindowManager Manager() const override { return VirtualDisplay::WindowManager::Openbox; }
+};
+
+// A document that cannot be read comes first, and the one after it, arriving while the
+// error alert is up, needs the chooser: the chooser would cover the alert, so it waits.
+TEST_F(OpenboxChooserWindowTest, TheChooserComesOnlyOnceTheErrorAlertIsAnswered) {
+  QMap<QString, FolderItem> installed;
+  for (const char* version : {"18.0", "19.0", "20.0"}) installed[version] = run.Apps().AddInDesign(version);
+  run.SeedSettings("20.0");
+  // A folder named like a document cannot be read as one.
+  ASSERT_TRUE(QDir().mkpath(run.DocumentsPath() + "/Folder.indd"));
+  // CS6: no InDesign of its version is installed, so the chooser asks.
+  const FolderItem doc = run.Document("Story.indd", 8);
+
+  Start({run.DocumentsPath() + "/Folder.indd", doc.NativePath()});
+  const QString alert = WaitForWindow(kWarningTitle);
+  ASSERT_FALSE(alert.isEmpty()) << "the error alert did not appear";
+  // Given a second to come up beside the alert, the chooser does not.
+  const QString early = WaitForWindow(kChooserTitle, 1000);
+  Screenshot("error-alert-before-the-chooser");
+  ASSERT_TRUE(early.isEmpty()) << "the chooser window came up with the error alert";
+  ASSERT_EQ(Tool("xdotool", {"getactivewindow"}).value_or(""), alert) << "the error alert is not the active window";
+
+  // Return goes to the window that has the keyboard: the alert.
+  ASSERT_TRUE(Tool("xdotool", {"key", "Return"}));
+  const QString chooser = WaitForWindow(kChooserTitle);
+  ASSERT_FALSE(chooser.isEmpty()) << "the chooser window did not come after the alert";
+  EXPECT_TRUE(WaitForWindowGone(kWarningTitle)) << "the error alert is still up";
+  Screenshot("chooser-after-the-error-alert");
+
+  // End selects the last row, 20.0, and Return opens the document with it.
+  ASSERT_TRUE(PressKeys(chooser, {"End", "Return"}));
+  EXPECT_EQ(UserRun::Finish(*app, kWindowTimeoutMs), 0);
+  ExpectOpenedOnlyWith(installed, "20.0", doc);
+  run.ExpectSettingsSaved("20.0");
+}
+
 // A short screen whose windows openbox frames: the title bar it adds must stay on the
 // screen too.
-class OpenboxShortScreenChooserWindowTest : public ChooserWindowTest {
+class OpenboxShortScreenChooserWindowTest : public OpenboxChooserWindowTest {
  protected:
   QSize ScreenSize() const override { return {800, 500}; }
-  VirtualDisplay::WindowManager Manager() const override { return VirtualDisplay::WindowManager::Openbox; }
 
   // The window with the frame the window manager has put around it (title bar and
   // borders); nothing while the window manager has not framed it.

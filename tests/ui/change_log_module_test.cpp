@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTest>
 
+#include "app/localized.h"
 #include "build_config.h"
 #include "tests/support/bundle_copy.h"
 #include "tests/support/modal_answerer.h"
@@ -61,6 +62,15 @@ class ChangeLogModuleTest : public QObject {
     QVERIFY(!ChangeLogModule::Current());
   }
 
+  void rootWithTheSandboxOnIsToldHowToAllowIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("opening");  // how the alert's text begins
+
+    QTest::newRow("English") << "en"
+                             << "The change log cannot be shown: ";
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("変更履歴を表示できません。");
+  }
+
   // Unchecked, the web engine's browser process would exit, and this program with it.
   void rootWithTheSandboxOnIsToldHowToAllowIt() {
 #ifdef Q_OS_LINUX
@@ -68,6 +78,9 @@ class ChangeLogModuleTest : public QObject {
 #else
     QSKIP("the web engine refuses root on Linux only");
 #endif
+    QFETCH(QString, language);
+    QFETCH(QString, opening);
+    LocalizedTexts::SetCurrentLanguage(language);
     ModalAnswerer answerer;
     answerer.Press("OK");
     {
@@ -77,10 +90,12 @@ class ChangeLogModuleTest : public QObject {
 
     QCOMPARE(answerer.Shown().size(), 1);
     const QString text = answerer.Shown().at(0).Text;
-    QVERIFY2(text.startsWith("The change log cannot be shown: "), qPrintable(text));
+    QVERIFY2(text.startsWith(opening), qPrintable(text));
     QVERIFY2(text.contains("QTWEBENGINE_DISABLE_SANDBOX=1"), qPrintable(text));
     QVERIFY(!ChangeLogModule::Current());
   }
+
+  void cleanup() { LocalizedTexts::SetCurrentLanguage("en"); }
 };
 
 VORNID_QTEST_MAIN(ChangeLogModuleTest)

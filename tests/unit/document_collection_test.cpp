@@ -132,28 +132,6 @@ TEST_F(DocumentCollectionTest, ADocumentThatCannotBeReadIsReportedAndTheRestStil
   EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnhandledErrorAlert");
 }
 
-TEST_F(DocumentCollectionTest, TheQuitAfterTheBatchWaitsUntilTheErrorAlertIsRead) {
-  App* app = App::instance();
-  ModalAnswerer answerer;
-  // The alert is answered once the batch has been judged and launched; it must still
-  // be up then.
-  bool launchedWhileUp = false;
-  answerer.PressWhen("OK", [this, app, &launchedWhileUp] {
-    if (app->CanAccepted) return false;
-    launchedWhileUp = !TestWorld::LaunchLog(mInDesign).isEmpty() && !EventLoop::IsQuitting();
-    return true;
-  });
-  // The document after the unreadable one arrives while the alert is up, and closes the
-  // batch there.
-  QDir(mWorld.Documents.path()).mkdir("folder.indd");
-  app->Start({Document("before.indd"), mWorld.Documents.filePath("folder.indd"), Document("after.indd")});
-  RunUntilQuit();
-  ASSERT_EQ(answerer.Shown().size(), 1);
-  EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnhandledErrorAlert");
-  EXPECT_TRUE(launchedWhileUp);
-  EXPECT_EQ(Received(), (QList<QStringList>{{"before.indd", "after.indd"}}));
-}
-
 // Counts the documents handed over to the application.
 class HandOverCounter : public QObject {
  public:
@@ -167,6 +145,27 @@ class HandOverCounter : public QObject {
     return false;
   }
 };
+
+TEST_F(DocumentCollectionTest, TheBatchWaitsUntilTheErrorAlertIsAnswered) {
+  App* app = App::instance();
+  HandOverCounter handedOver;
+  ModalAnswerer answerer;
+  // The document after the unreadable one arrives while the alert is up, and the drop
+  // timer it arms fires there; the alert is answered then.
+  bool judgedWhileUp = true;
+  answerer.PressWhen("OK", [app, &handedOver, &judgedWhileUp] {
+    if (handedOver.Count < 3 || app->t()->isActive()) return false;
+    judgedWhileUp = !app->CanAccepted;
+    return true;
+  });
+  QDir(mWorld.Documents.path()).mkdir("folder.indd");
+  app->Start({Document("before.indd"), mWorld.Documents.filePath("folder.indd"), Document("after.indd")});
+  RunUntilQuit();
+  ASSERT_EQ(answerer.Shown().size(), 1);
+  EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnhandledErrorAlert");
+  EXPECT_FALSE(judgedWhileUp) << "the batch was judged while the error alert was up";
+  EXPECT_EQ(Received(), (QList<QStringList>{{"before.indd", "after.indd"}}));
+}
 
 // A start whose Event_Open shows a modal (the icon-import notice, a fatal alert), with
 // a document handed over that arrives while it is up.
