@@ -25,8 +25,6 @@ namespace {
 
 constexpr QSize kDesignSize(450, 390);
 constexpr int kMaximumSize = 32000;
-// How long after the window came on the screen its frame may still become known.
-constexpr int kFrameWaitMs = 2000;
 
 enum : int {
   L = DesignLayout::LockLeft,
@@ -252,31 +250,14 @@ void Window1::showEvent(QShowEvent* event) {
   if (mOpened) return;
   mOpened = true;
   EventLoop::Guard([this] { Event_Open(); });
-  // A window manager frames the window (title bar, borders) and places it only after it
-  // is shown, so the fit above measured it without them; fit once more when they are known.
-  QWindow* native = windowHandle();
-  mFitWithFramePending = native && !WindowEx::IsFrameKnown(native->frameMargins(), size());
-  if (mFitWithFramePending) native->installEventFilter(this);
-}
-
-bool Window1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle()) FitWithFrame();
-  return QDialog::eventFilter(watched, event);
+  // A window manager frames the window (title bar, borders) only after it is shown, so
+  // the fit above measured it without them; fit once more when they are known.
+  mFitWithFramePending = windowHandle() && windowHandle()->frameMargins().isNull();
 }
 
 void Window1::FitWithFrame() {
-  QWindow* native = windowHandle();
-  // Until the window manager shows the window, it may not have placed it yet: the
-  // position read then is not the one it chooses.
-  if (!mFitWithFramePending || !native || !native->isExposed()) return;
-  if (mFitWithFrameDeadline.isForever()) {
-    mFitWithFrameDeadline.setRemainingTime(kFrameWaitMs);
-  } else if (mFitWithFrameDeadline.hasExpired()) {
-    // Moves and resizes from then on are the user's.
-    mFitWithFramePending = false;
-    return;
-  }
-  if (!WindowEx::IsFrameKnown(native->frameMargins(), size())) return;
+  const QWindow* native = windowHandle();
+  if (!mFitWithFramePending || !native || native->frameMargins().isNull()) return;
   // Once only: later moves and resizes are the user's.
   mFitWithFramePending = false;
   EventLoop::Guard([this] { WindowEx::AdjustWindow(this); });

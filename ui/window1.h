@@ -3,7 +3,6 @@
 // the installed InDesigns, marks which may open the document, warns about running
 // versions, can quit a running InDesign, and ends with a pick or a cancel.
 // Defined in window1.cpp (controls), window1_head.cpp, window1_choice.cpp and window1_open_quit.cpp.
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -100,8 +99,6 @@ class Window1 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Watches the native window's exposure for FitWithFrame.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // The window has no close button: a close that the window's own handlers do not ask
@@ -121,16 +118,15 @@ class Window1 : public QDialog {
   // Runs a control handler: its errors are reported, and closes it asks for are its own.
   void Run(const std::function<void()>& handler);
   int menuBarHeight() const;
-  // Fits the window on its screen once more, the first time the window manager's frame
-  // around it is known once it is on the screen; not when that comes later than shortly
-  // after the window came on the screen.
+  // Fits the window on its screen once more, on the first move or resize once the window
+  // manager's frame around it is known: a frame that pushes the window off the screen
+  // makes the window manager move it.
   void FitWithFrame();
 
   int mMinWidth = 0;
   int mMinHeight = 0;
   bool mOpened = false;
   bool mFitWithFramePending = false;
-  QDeadlineTimer mFitWithFrameDeadline{QDeadlineTimer::Forever};
   int mHandlerDepth = 0;
   QMenuBar* mMenuBar = nullptr;
   QWidget* mContent = nullptr;

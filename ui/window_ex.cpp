@@ -1,7 +1,6 @@
 #include "ui/window_ex.h"
 
 #include <QGuiApplication>
-#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -49,12 +48,6 @@ void LimitHeight(QWidget* window) {
   const QRect frame = window->frameGeometry();
   const int areaHeight = screen->availableGeometry().height();
   if (frame.height() > areaHeight) SetWindowSize(window, frame.width(), areaHeight);
-}
-
-bool IsFrameKnown(const QMargins& frame, const QSize& window) {
-  if (frame.isNull()) return false;
-  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return false;
-  return frame.left() + frame.right() < window.width() && frame.top() + frame.bottom() < window.height();
 }
 
 void AdjustWindow(QWidget* window) {

@@ -4,9 +4,7 @@
 // bounds are its outer (frame) rectangle.
 #include <cstdint>
 
-class QMargins;
 class QScreen;
-class QSize;
 class QWidget;
 
 namespace WindowEx {
@@ -25,12 +23,6 @@ void SetWindowBounds(QWidget* window, int64_t left, int64_t top, int64_t width, 
 // Makes a window taller than the available height of its screen that tall, where it is
 // and without moving it, so that a window manager still places it.
 void LimitHeight(QWidget* window);
-
-// Whether the frame margins read for a window of that size can be the window manager's
-// frame: none negative, not all zero, and thinner than the window. Margins measured
-// while the window manager is still framing the window (against a size the window no
-// longer has, or a frame not yet grown around it) fail this.
-bool IsFrameKnown(const QMargins& frame, const QSize& window);
 
 // Hides the close, minimise, zoom and full-screen buttons of the title bar.
 void HideAllButton(QWidget* window);

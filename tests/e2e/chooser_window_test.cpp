@@ -403,13 +403,15 @@ TEST_F(ChooserWindowTest, AFirstStartWithADocumentImportsTheIconsAndThenOpensIt)
 }
 
 // Keys in the list of a chooser that proposes no row: a CS6 document, for which no
-// InDesign is installed, and three newer ones that may open it, none running. Return
-// then opens the document with the row the keys selected. With nothing selected, every
-// key starts before the first row.
+// InDesign is installed, and newer ones from 18.0 on that may open it, three unless the
+// row says otherwise, none running. Return then opens the document with the row the keys
+// selected. With nothing selected, every key starts before the first row. The screen is
+// short, so that the list of 21 is longer than a page.
 struct ArrowKeysRow {
   const char* name;
   QStringList keys;
   QString opened;  // the version of the InDesign that gets the document
+  int inDesigns = 3;
 };
 
 void PrintTo(const ArrowKeysRow& row, std::ostream* os) { *os << row.name; }
@@ -424,17 +426,25 @@ const ArrowKeysRow kArrowKeysRows[] = {
     {"PageUpSelectsTheFirstRow", {"Prior"}, "18.0"},
     {"EndSelectsTheLastRow", {"End"}, "20.0"},
     {"PageDownSelectsTheLastRow", {"Next"}, "20.0"},
+    {"PageDownSelectsTheLastRowOfALongList", {"Next"}, "38.0", 21},
+    {"EndSelectsTheOnlyRow", {"End"}, "18.0", 1},
     // Every row's name starts with an a.
     {"TypingSelectsTheFirstMatchFromTheTop", {"a"}, "18.0"},
 };
 
-class ChooserArrowKeysTest : public ChooserWindowTest, public testing::WithParamInterface<ArrowKeysRow> {};
+class ChooserArrowKeysTest : public ChooserWindowTest, public testing::WithParamInterface<ArrowKeysRow> {
+ protected:
+  QSize ScreenSize() const override { return {1024, 600}; }
+};
 
 TEST_P(ChooserArrowKeysTest, ReturnOpensWithTheRowTheKeysSelected) {
   const ArrowKeysRow& row = GetParam();
   QMap<QString, FolderItem> installed;
-  for (const char* version : {"18.0", "19.0", "20.0"}) installed[version] = run.Apps().AddInDesign(version);
-  run.SeedSettings("20.0");
+  for (int major = 18; major < 18 + row.inDesigns; ++major) {
+    const QString version = QString("%1.0").arg(major);
+    installed[version] = run.Apps().AddInDesign(version);
+  }
+  run.SeedSettings(installed.lastKey());
   const FolderItem doc = run.Document("Story.indd", 8);
 
   Start({doc.NativePath()});

@@ -219,23 +219,31 @@ class MyListBoxTest : public QObject {
   // With nothing selected the keys start before the first row, although the view makes
   // the first row current as the list takes the focus: Home and Page Up select the first
   // row, End and Page Down the last, typed text the first match from the top. A key that
-  // selects nothing leaves the other keys as they were.
+  // selects nothing leaves the other keys as they were. The list shows seven rows: from
+  // that unseen current row the view's own Page Down would stop a page down in 21 rows,
+  // and its End would stay where it is in a list of one.
   void keysWithNothingSelected_data() {
+    QTest::addColumn<int>("rows");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<int>("selected");
-    QTest::newRow("Home") << QKeySequence(Qt::Key_Home) << 0;
-    QTest::newRow("Page Up") << QKeySequence(Qt::Key_PageUp) << 0;
-    QTest::newRow("End") << QKeySequence(Qt::Key_End) << 2;
-    QTest::newRow("Page Down") << QKeySequence(Qt::Key_PageDown) << 2;
-    QTest::newRow("typed a") << QKeySequence(Qt::Key_A) << 0;
-    QTest::newRow("typed z, then Left Arrow") << QKeySequence(Qt::Key_Z, Qt::Key_Left) << -1;
+    QTest::newRow("Home") << 3 << QKeySequence(Qt::Key_Home) << 0;
+    QTest::newRow("Page Up") << 3 << QKeySequence(Qt::Key_PageUp) << 0;
+    QTest::newRow("End") << 3 << QKeySequence(Qt::Key_End) << 2;
+    QTest::newRow("Page Down") << 3 << QKeySequence(Qt::Key_PageDown) << 2;
+    QTest::newRow("typed a") << 3 << QKeySequence(Qt::Key_A) << 0;
+    QTest::newRow("typed z, then Left Arrow") << 3 << QKeySequence(Qt::Key_Z, Qt::Key_Left) << -1;
+    QTest::newRow("Page Down, 21 rows") << 21 << QKeySequence(Qt::Key_PageDown) << 20;
+    QTest::newRow("End, one row") << 1 << QKeySequence(Qt::Key_End) << 0;
   }
 
   void keysWithNothingSelected() {
+    QFETCH(int, rows);
     QFETCH(QKeySequence, keys);
     QFETCH(int, selected);
     myListBox list;
-    for (const char* name : {"Adobe InDesign 2023", "Adobe InDesign 2024", "Adobe InDesign 2025"}) list.AddRow(name);
+    list.resize(450, 200);
+    // Adobe InDesign 2025 and the years before it, oldest first.
+    for (int row = 0; row < rows; ++row) list.AddRow(QString("Adobe InDesign %1").arg(2026 - rows + row));
     list.show();
     QVERIFY(QTest::qWaitForWindowActive(&list));
     list.setFocus();

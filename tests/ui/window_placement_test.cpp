@@ -1,7 +1,6 @@
 // Keeping a window inside the available area of its screen, and hiding its title-bar
 // buttons.
 #include <QGuiApplication>
-#include <QMargins>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -10,7 +9,6 @@
 #include "ui/window_ex.h"
 
 Q_DECLARE_METATYPE(QRect)
-Q_DECLARE_METATYPE(QMargins)
 
 class WindowPlacementTest : public QObject {
   Q_OBJECT
@@ -55,30 +53,6 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(w.frameGeometry(), before.translated(origin));
     WindowEx::AdjustWindow(&w);
     QCOMPARE(w.frameGeometry(), after.translated(origin));
-  }
-
-  // Margins as Qt reads them around a 450-wide chooser while openbox frames it: before
-  // the frame is grown around the window, or measured against a height the window no
-  // longer has, they are no frame.
-  void isFrameKnown_data() {
-    QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<bool>("known");
-    QTest::newRow("title bar and borders") << QMargins(1, 20, 1, 1) << QSize(450, 575) << true;
-    QTest::newRow("thin borders all round") << QMargins(2, 2, 2, 2) << QSize(450, 390) << true;
-    QTest::newRow("against a stale height") << QMargins(1, 20, 1, -264) << QSize(450, 869) << false;
-    QTest::newRow("a frame not yet grown") << QMargins(0, 0, -449, -868) << QSize(450, 869) << false;
-    QTest::newRow("before the window is framed") << QMargins(0, 0, 0, 0) << QSize(450, 600) << false;
-    QTest::newRow("one side short") << QMargins(0, 0, 0, -269) << QSize(450, 869) << false;
-    QTest::newRow("wider than the window") << QMargins(287, 0, 287, 0) << QSize(450, 600) << false;
-    QTest::newRow("taller than the window") << QMargins(1, 300, 1, 300) << QSize(450, 600) << false;
-  }
-
-  void isFrameKnown() {
-    QFETCH(QMargins, frame);
-    QFETCH(QSize, window);
-    QFETCH(bool, known);
-    QCOMPARE(WindowEx::IsFrameKnown(frame, window), known);
   }
 
   void hideAllButton() {
