@@ -102,7 +102,8 @@ class XmlScan {
     // Of a dictionary: the texts of its keys so far, as written; their number and their
     // bytes, each with the NUL that ends a comparison; whether one may have repeated one
     // before it.
-    std::unordered_set<std::string_view> keys{};
+    std::vector<std::string_view> keys{};
+    std::unordered_set<std::string_view> keySet{};
     int64_t keyCount = 0;
     int64_t keyBytes = 0;
     bool mayRepeat = false;
@@ -140,13 +141,26 @@ class XmlScan {
     } else if (before > kListedKeys && dict.mayRepeat) {
       bytes += kListedKeys * length;
     }
-    if (text.find_first_of("&<") != std::string_view::npos || !dict.keys.insert(text).second) {
+    if (text.find_first_of("&<") != std::string_view::npos || Repeats(dict, text)) {
       dict.mayRepeat = true;
       comparisons += 4 * before;
     }
     mKeyComparisons += comparisons;
     mKeyBytesCompared += bytes;
     return mKeyComparisons <= kMaxKeyComparisons && mKeyBytesCompared <= kMaxKeyBytesCompared;
+  }
+
+  // Whether a dictionary's key was written before in it: searched along the few keys of
+  // a small dictionary, in a table past them.
+  static bool Repeats(Element& dict, std::string_view text) {
+    constexpr size_t kSearchedKeys = 32;
+    if (dict.keys.size() < kSearchedKeys) {
+      const bool found = std::find(dict.keys.begin(), dict.keys.end(), text) != dict.keys.end();
+      dict.keys.push_back(text);
+      if (dict.keys.size() == kSearchedKeys) dict.keySet.insert(dict.keys.begin(), dict.keys.end());
+      return found;
+    }
+    return !dict.keySet.insert(text).second;
   }
 
   // The element on top ends where its end tag starts.
