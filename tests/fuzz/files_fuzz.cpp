@@ -12,7 +12,6 @@
 
 #include "app/prefs_class.h"
 #include "inspection/indesign.h"
-#include "inspection/mbs_app_info.h"
 #include "platform/process_list.h"
 #include "tests/fixtures/header_builder.h"
 
