@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return CostlyPlists::EntitiesAtHead(PropertyList::kMaxFileSize - 1024, 270); }, false},
         BoundsCase{"XmlCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(1000); }, true},
         BoundsCase{"XmlCollidingKeysComparedTooOften", [] { return CostlyPlists::CollidingKeys(1050); }, false},
+        // One key more than fits: the table libplist builds at the 251st key is counted.
+        BoundsCase{"XmlCollidingKeysOneMoreThanFits", [] { return CostlyPlists::CollidingKeys(1001); }, false},
         BoundsCase{"XmlLongCollidingKeysWithinTheirCost", [] { return CostlyPlists::CollidingKeys(300, 540); }, true},
         BoundsCase{"XmlLongCollidingKeysComparingTooMuch", [] { return CostlyPlists::CollidingKeys(320, 540); }, false},
         BoundsCase{"XmlDictionariesWithinTheirCost", [] { return CostlyPlists::ManyDictionaries(32, 250); }, true},
