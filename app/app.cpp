@@ -3,6 +3,7 @@
 #include <QFileOpenEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "app/event_loop.h"
 #include "app/general.h"
@@ -48,10 +49,18 @@ void DropTimer::Event_Action() {
     app->mDropActionHeld = true;
     return;
   }
-  // One that closes while the alert of an unhandled error is up (a document of the
-  // batch that cannot be read) waits until the alert has been answered, so that no
+  // One that closes while an error alert is up (of an unhandled error, or the one below
+  // while more documents arrive) waits until the alert has been answered, so that no
   // chooser window comes up beside it and no launch or quit goes on under it.
   if (EventLoop::DeferUntilErrorRead([this] { SetMode(1); })) return;
+  // The documents that cannot be read are told of in one alert before the batch is
+  // judged. Documents still arrive while it is up; the batch closes once more after it,
+  // with another alert for any more that cannot be read.
+  if (!app->mUnreadable.isEmpty()) {
+    EventLoop::ReportUnreadableDocuments(std::exchange(app->mUnreadable, {}), !app->Files.empty());
+    SetMode(1);
+    return;
+  }
   app->CanAccepted = false;
   app->JudgeToOpen();
   EventLoop::RequestQuit();
@@ -219,10 +228,11 @@ void App::Event_OpenDocument(const FolderItem& item) {
   } catch (const QuitRequested&) {
     throw;
   } catch (const std::exception& error) {
-    // A document that cannot be read is reported and skipped; the rest of the
-    // hand-over is still judged and launched.
-    EventLoop::ReportUnhandled(QString::fromUtf8(error.what()));
-    if (CanAccepted) mDropTimer->SetMode(1);
+    // A document that cannot be read is skipped and told of when the batch closes; the
+    // rest of the hand-over is still judged and launched.
+    const auto* io = dynamic_cast<const IOException*>(&error);
+    mUnreadable.append({item.Name(), io ? io->ErrorNumber : 0});
+    mDropTimer->SetMode(1);
     return;
   }
   if (record) Files.push_back(record);

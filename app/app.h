@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "app/event_loop.h"
 #include "build_config.h"
 #include "inspection/file_class.h"
 #include "platform/folder_item.h"
@@ -107,6 +108,8 @@ class App : public QApplication {
   bool mDropActionHeld = false;
   bool mClosed = false;
   QStringList mHeldDocuments;
+  // Documents of the batch that could not be read, not yet told of.
+  QList<EventLoop::UnreadableDocument> mUnreadable;
 };
 
 // The items of the menu bar that App's events work on, looked up by name at each call.

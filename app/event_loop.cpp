@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <cerrno>
+
+#include "app/localized.h"
 #include "build_config.h"
 #include "platform/exceptions.h"
 
@@ -15,6 +18,9 @@ bool gQuitting = false;
 bool gReporting = false;
 // What waits for the error alert to be answered.
 std::vector<std::function<void()>> gAfterReport;
+
+// More names than this make an alert taller than a small screen.
+constexpr int kMaxListedDocuments = 12;
 
 void BeginQuit() {
   if (gQuitting) return;
@@ -67,18 +73,63 @@ void ResetQuitForTests() {
   QCoreApplication::exec();
 }
 
-void ReportUnhandled(const QString& text) {
-  // One alert at a time: an error while the alert is up is not stacked on it.
-  if (gReporting || gQuitting) return;
+namespace {
+
+// Shows an error alert; what waited for it runs once it has been answered, in the frame
+// of the code that reported, which then goes on to its end.
+void ShowErrorAlert(QMessageBox& box) {
   gReporting = true;
-  QMessageBox box(QMessageBox::Critical, QStringLiteral(VORNID_APP_NAME), text, QMessageBox::Ok);
-  box.setObjectName("UnhandledErrorAlert");
   box.exec();
   gReporting = false;
-  // Runs in the frame of the code that reported, which then goes on to its end.
   const std::vector<std::function<void()>> waiting = std::exchange(gAfterReport, {});
   if (!gQuitting)
     for (const auto& action : waiting) action();
+}
+
+QString Reason(int errorNumber) {
+  switch (errorNumber) {
+    case EISDIR:
+      return kReason_Folder();
+    case EINVAL:
+      return kReason_NotRegularFile();
+    case EACCES:
+    case EPERM:
+      return kReason_NoPermission();
+    default:
+      return kReason_ReadError();
+  }
+}
+
+}  // namespace
+
+void ReportUnhandled(const QString& text) {
+  // One alert at a time: an error while the alert is up is not stacked on it.
+  if (gReporting || gQuitting) return;
+  QMessageBox box(QMessageBox::Critical, QStringLiteral(VORNID_APP_NAME), text, QMessageBox::Ok);
+  box.setObjectName("UnhandledErrorAlert");
+  ShowErrorAlert(box);
+}
+
+void ReportUnreadableDocuments(const QList<UnreadableDocument>& documents, bool othersInBatch) {
+  if (gQuitting) throw QuitRequested{};
+  if (documents.isEmpty()) return;
+  QString text;
+  QStringList details;
+  if (documents.size() == 1) {
+    text = kAlert_DocumentNotOpened().arg(documents.first().Name);
+    details << Reason(documents.first().ErrorNumber);
+  } else {
+    text = kAlert_DocumentsNotOpened().arg(documents.size());
+    for (const UnreadableDocument& document : documents.mid(0, kMaxListedDocuments))
+      details << document.Name + ": " + Reason(document.ErrorNumber);
+    if (documents.size() > kMaxListedDocuments) details << QStringLiteral("\u2026");
+  }
+  if (othersInBatch) details << QString() << kAlert_OtherDocumentsAsUsual();
+  QMessageBox box(QMessageBox::Warning, QStringLiteral(VORNID_APP_NAME), text, QMessageBox::Ok);
+  box.setObjectName("UnreadableDocumentsAlert");
+  box.setInformativeText(details.join('\n'));
+  ShowErrorAlert(box);
+  if (gQuitting) throw QuitRequested{};
 }
 
 }  // namespace EventLoop

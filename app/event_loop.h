@@ -7,6 +7,7 @@
 // unwinds the asking code to its handler's Guard. A modal loop that returns because of
 // the quit throws QuitRequested in turn, so the code around it goes no further either;
 // the outermost loop then returns exit code 0 and main runs App::Event_Close.
+#include <QList>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -34,6 +35,18 @@ bool DeferUntilErrorRead(const std::function<void()>& action);
 
 // Tells the user of an error that no handler of the program caught.
 void ReportUnhandled(const QString& text);
+
+// A document of the batch that cannot be read.
+struct UnreadableDocument {
+  QString Name;         // its file name
+  int ErrorNumber = 0;  // the errno of the failed read; 0 when none is known
+};
+
+// Tells the user, in one alert, which documents cannot be read and so are not opened,
+// each with why; othersInBatch adds that the other documents go on as usual. What waits
+// for an error alert (DeferUntilErrorRead) waits for this one too. Throws QuitRequested
+// when a quit was asked for while it was up.
+void ReportUnreadableDocuments(const QList<UnreadableDocument>& documents, bool othersInBatch);
 
 // Forgets an earlier quit request; for tests that run several quits in one process.
 void ResetQuitForTests();

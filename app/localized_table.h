@@ -49,3 +49,10 @@ LOCALIZED_TEXT(RegExQeto, kAlert_Metacharacters, "Metacharacters ^ $ \\b cannot 
 LOCALIZED_TEXT(ChangeLogModule, kAlert_RootWithSandbox,
                "The change log cannot be shown: its web engine does not run as root with its sandbox on. "
                "Start Vorn Id with QTWEBENGINE_DISABLE_SANDBOX=1 in its environment to show it.")
+LOCALIZED_TEXT(EventLoop, kAlert_DocumentNotOpened, "“%1” cannot be read and is not opened.")
+LOCALIZED_TEXT(EventLoop, kAlert_DocumentsNotOpened, "%1 documents cannot be read and are not opened.")
+LOCALIZED_TEXT(EventLoop, kAlert_OtherDocumentsAsUsual, "The other documents are opened as usual.")
+LOCALIZED_TEXT(EventLoop, kReason_Folder, "It is a folder.")
+LOCALIZED_TEXT(EventLoop, kReason_NotRegularFile, "It is not a regular file.")
+LOCALIZED_TEXT(EventLoop, kReason_NoPermission, "You do not have permission to read it.")
+LOCALIZED_TEXT(EventLoop, kReason_ReadError, "An error occurred while reading it.")

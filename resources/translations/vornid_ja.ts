@@ -187,5 +187,33 @@
         <source>ChangeLogModule.kAlert_RootWithSandbox</source>
         <translation>変更履歴を表示できません。Web エンジンは、サンドボックスが有効な状態では root 権限で実行できません。変更履歴を表示するには、環境変数 QTWEBENGINE_DISABLE_SANDBOX=1 を設定して Vorn Id を起動してください。</translation>
     </message>
+    <message>
+        <source>EventLoop.kAlert_DocumentNotOpened</source>
+        <translation>「%1」は読み込めないため、開きません。</translation>
+    </message>
+    <message>
+        <source>EventLoop.kAlert_DocumentsNotOpened</source>
+        <translation>%1 個の書類は読み込めないため、開きません。</translation>
+    </message>
+    <message>
+        <source>EventLoop.kAlert_OtherDocumentsAsUsual</source>
+        <translation>ほかの書類は通常どおり開きます。</translation>
+    </message>
+    <message>
+        <source>EventLoop.kReason_Folder</source>
+        <translation>フォルダです。</translation>
+    </message>
+    <message>
+        <source>EventLoop.kReason_NotRegularFile</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>EventLoop.kReason_NoPermission</source>
+        <translation>読み込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>EventLoop.kReason_ReadError</source>
+        <translation>読み込み中にエラーが発生しました。</translation>
+    </message>
 </context>
 </TS>

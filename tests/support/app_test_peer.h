@@ -17,6 +17,7 @@ struct AppTestPeer {
     app.mDropActionHeld = false;
     app.mClosed = false;
     app.mHeldDocuments.clear();
+    app.mUnreadable.clear();
     if (EventLoop::IsQuitting()) EventLoop::ResetQuitForTests();
     // A start without documents shows the window that holds the menus.
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -8,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/event_loop.h"
+#include "app/localized.h"
 #include "app/preferences.h"
 #include "inspection/indesign.h"
 #include "tests/fixtures/header_builder.h"
@@ -119,17 +121,102 @@ TEST_F(DocumentCollectionTest, FinderEventsBeforeTheOpenEventAreHeldNotDropped) 
   EXPECT_EQ(Received(), (QList<QStringList>{{"early.indd", "late.indd"}}));
 }
 
-TEST_F(DocumentCollectionTest, ADocumentThatCannotBeReadIsReportedAndTheRestStillRuns) {
+// A hand-over with documents that cannot be read: every one of them is told of, in one
+// alert in the user's language, before the batch is judged; the rest is launched.
+struct UnreadableCase {
+  const char* name;
+  const char* lang;
+  QStringList folders;    // folders named like documents
+  QStringList pipes;      // named pipes named like documents
+  QStringList documents;  // readable documents, handed over after the others
+  const char* text;
+  const char* informativeText;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableDocumentsTest : public DocumentCollectionTest, public testing::WithParamInterface<UnreadableCase> {
+ protected:
+  void TearDown() override {
+    LocalizedTexts::SetCurrentLanguage("en");
+    DocumentCollectionTest::TearDown();
+  }
+};
+
+TEST_P(UnreadableDocumentsTest, EveryOneIsToldOfAndTheRestStillRuns) {
+  const UnreadableCase& c = GetParam();
+  LocalizedTexts::SetCurrentLanguage(c.lang);
+  QStringList handedOver;
+  for (const QString& name : c.folders) {
+    ASSERT_TRUE(QDir(mWorld.Documents.path()).mkdir(name));
+    handedOver << mWorld.Documents.filePath(name);
+  }
+  for (const QString& name : c.pipes) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(mWorld.Documents.filePath(name)).constData(), 0600), 0);
+    handedOver << mWorld.Documents.filePath(name);
+  }
+  for (const QString& name : c.documents) handedOver << Document(name);
   ModalAnswerer answerer;
   answerer.Press("OK");
-  // A folder named like a document cannot be read as one. It comes last, so that no
-  // later document restarts the drop timer for it.
-  QDir(mWorld.Documents.path()).mkdir("folder.indd");
-  App::instance()->Start({Document("before.indd"), Document("after.indd"), mWorld.Documents.filePath("folder.indd")});
+  App::instance()->Start(handedOver);
   RunUntilQuit();
-  EXPECT_EQ(Received(), (QList<QStringList>{{"before.indd", "after.indd"}}));
+
   ASSERT_EQ(answerer.Shown().size(), 1);
-  EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnhandledErrorAlert");
+  EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnreadableDocumentsAlert");
+  EXPECT_EQ(answerer.Shown().at(0).Text, QString::fromUtf8(c.text));
+  EXPECT_EQ(answerer.Shown().at(0).InformativeText, QString::fromUtf8(c.informativeText));
+  if (c.documents.isEmpty())
+    EXPECT_TRUE(TestWorld::LaunchLog(mInDesign).isEmpty());
+  else
+    EXPECT_EQ(Received(), QList<QStringList>{c.documents});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandOvers, UnreadableDocumentsTest,
+    testing::Values(
+        UnreadableCase{"OneFolder",
+                       "en",
+                       {"folder.indd"},
+                       {},
+                       {"before.indd", "after.indd"},
+                       "\u201cfolder.indd\u201d cannot be read and is not opened.",
+                       "It is a folder.\n\nThe other documents are opened as usual."},
+        UnreadableCase{"FoldersAndAPipe",
+                       "en",
+                       {"x.indd", "y.indd"},
+                       {"p.indd"},
+                       {"story.indd"},
+                       "3 documents cannot be read and are not opened.",
+                       "x.indd: It is a folder.\ny.indd: It is a folder.\np.indd: It is not a regular file.\n\n"
+                       "The other documents are opened as usual."},
+        UnreadableCase{"FoldersAndAPipeInJapanese",
+                       "ja",
+                       {"x.indd", "y.indd"},
+                       {"p.indd"},
+                       {"story.indd"},
+                       "3 個の書類は読み込めないため、開きません。",
+                       "x.indd: フォルダです。\ny.indd: フォルダです。\np.indd: 通常のファイルではありません。\n\n"
+                       "ほかの書類は通常どおり開きます。"},
+        UnreadableCase{"OnlyAPipeInJapanese",
+                       "ja",
+                       {},
+                       {"p.indd"},
+                       {},
+                       "「p.indd」は読み込めないため、開きません。",
+                       "通常のファイルではありません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCollectionTest, ADocumentWithoutReadPermissionIsToldOfUnprivileged) {
+  const QString locked = Document("locked.indd");
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+  ModalAnswerer answerer;
+  answerer.Press("OK");
+  App::instance()->Start({locked, Document("story.indd")});
+  RunUntilQuit();
+  ASSERT_EQ(answerer.Shown().size(), 1);
+  EXPECT_EQ(answerer.Shown().at(0).InformativeText,
+            "You do not have permission to read it.\n\nThe other documents are opened as usual.");
+  EXPECT_EQ(Received(), (QList<QStringList>{{"story.indd"}}));
 }
 
 // Counts the documents handed over to the application.
@@ -146,25 +233,32 @@ class HandOverCounter : public QObject {
   }
 };
 
-TEST_F(DocumentCollectionTest, TheBatchWaitsUntilTheErrorAlertIsAnswered) {
+TEST_F(DocumentCollectionTest, TheBatchWaitsUntilTheErrorAlertIsAnsweredAndTellsOfLaterOnes) {
   App* app = App::instance();
   HandOverCounter handedOver;
   ModalAnswerer answerer;
-  // The document after the unreadable one arrives while the alert is up, and the drop
-  // timer it arms fires there; the alert is answered then.
+  // While the alert is up, one more document that cannot be read and one that can
+  // arrive, and the drop timer they arm fires there; the alert is answered then.
   bool judgedWhileUp = true;
-  answerer.PressWhen("OK", [app, &handedOver, &judgedWhileUp] {
-    if (handedOver.Count < 3 || app->t()->isActive()) return false;
+  answerer.PressWhen("OK", [this, app, &handedOver, &judgedWhileUp] {
+    if (handedOver.Count == 3) {
+      QDir(mWorld.Documents.path()).mkdir("late folder.indd");
+      for (const QString& path : {mWorld.Documents.filePath("late folder.indd"), Document("late.indd")})
+        QCoreApplication::postEvent(app, new QFileOpenEvent(path));
+    }
+    if (handedOver.Count < 5 || app->t()->isActive()) return false;
     judgedWhileUp = !app->CanAccepted;
     return true;
   });
+  answerer.Press("OK");
   QDir(mWorld.Documents.path()).mkdir("folder.indd");
   app->Start({Document("before.indd"), mWorld.Documents.filePath("folder.indd"), Document("after.indd")});
   RunUntilQuit();
-  ASSERT_EQ(answerer.Shown().size(), 1);
-  EXPECT_EQ(answerer.Shown().at(0).ObjectName, "UnhandledErrorAlert");
+  ASSERT_EQ(answerer.Shown().size(), 2);
+  EXPECT_EQ(answerer.Shown().at(0).Text, "\u201cfolder.indd\u201d cannot be read and is not opened.");
+  EXPECT_EQ(answerer.Shown().at(1).Text, "\u201clate folder.indd\u201d cannot be read and is not opened.");
   EXPECT_FALSE(judgedWhileUp) << "the batch was judged while the error alert was up";
-  EXPECT_EQ(Received(), (QList<QStringList>{{"before.indd", "after.indd"}}));
+  EXPECT_EQ(Received(), (QList<QStringList>{{"before.indd", "after.indd", "late.indd"}}));
 }
 
 // A start whose Event_Open shows a modal (the icon-import notice, a fatal alert), with

@@ -14,7 +14,7 @@ class LocalizedTest : public testing::Test {
 
 TEST_F(LocalizedTest, EveryKeyHasItsEnglishDefaultExactly) {
   const auto keys = LocalizedTexts::AllKeys();
-  ASSERT_EQ(keys.size(), 46u);
+  ASSERT_EQ(keys.size(), 53u);
   LocalizedTexts::SetCurrentLanguage("en");
   EXPECT_EQ(Localized::kCapOpenWith(), "Open with ");
   EXPECT_EQ(Localized::kCapQuit(), "Quit ");
