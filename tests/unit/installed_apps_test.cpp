@@ -81,9 +81,14 @@ TEST_F(InstalledAppsTest, FindsOnlyBundlesOneFolderDownWithAVersion) {
 // the bundle is not installed unless its build gives one.
 TEST_F(InstalledAppsTest, AVersionTextLongerThanAnyRealOneCountsAsNoVersion) {
   apps.AddInDesign("19.0");
+  // "21.0" and 25,700 dots through 100 references to one string; read in full, or cut
+  // at the bound, it would pass for version 21.
   TestWorld::BundleSpec shared = TestWorld::StandardSpec("21.0");
-  shared.rawInfoPlist = CostlyPlists::BinarySharedVersionText(32700, 256);
+  shared.rawInfoPlist = CostlyPlists::BinarySharedVersionText(100, 256);
   apps.AddBundle(shared);
+  TestWorld::BundleSpec written = TestWorld::StandardSpec("23.0");
+  written.rawInfoPlist = CostlyPlists::LongVersionText(2000);
+  apps.AddBundle(written);
   TestWorld::BundleSpec withBuild = TestWorld::StandardSpec("22.0");
   withBuild.version = QString(2000, '.');
   withBuild.extraKeys = {{"Adobe Product Build", "22.0.1.57"}};
