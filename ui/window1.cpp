@@ -17,6 +17,7 @@
 #include "platform/exceptions.h"
 #include "ui/canvas.h"
 #include "ui/design_layout.h"
+#include "ui/elided_label.h"
 #include "ui/main_menu_bar.h"
 #include "ui/my_list_box.h"
 #include "ui/window_ex.h"
@@ -40,8 +41,8 @@ QFrame* NewSeparator(QWidget* parent) {
   return separator;
 }
 
-QLabel* NewLabel(QWidget* parent, const QString& text, int pixelSize, Qt::Alignment alignment, const QColor& color) {
-  auto* label = new QLabel(text, parent);
+QLabel* NewLabel(QLabel* label, const QString& text, int pixelSize, Qt::Alignment alignment, const QColor& color) {
+  label->setText(text);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
@@ -158,11 +159,13 @@ void Window1::_CreateControls0() {
   connect(quit, &QPushButton::clicked, this, [this] { Run([this] { PushButtonQuit_Action(); }); });
 
   const QColor black(0, 0, 0);
-  auto* fileName = NewLabel(w, "file name", 0, Qt::AlignLeft, black);
+  // A long document name is shortened in the middle, so that names that differ only at
+  // their end, and the extension, stay told apart.
+  auto* fileName = NewLabel(new ElidedLabel(w), "file name", 0, Qt::AlignLeft, black);
   fileName->setObjectName("LabelFileName");
   mDesign->Add(fileName, {72, 13, 358, 20}, L | T | R);
 
-  auto* appName = NewLabel(w, "app version", 17, Qt::AlignLeft, black);
+  auto* appName = NewLabel(new QLabel(w), "app version", 17, Qt::AlignLeft, black);
   appName->setObjectName("LabelAppName");
   mDesign->Add(appName, {72, 40, 358, 24}, L | T | R);
 
@@ -177,7 +180,7 @@ void Window1::_CreateControls0() {
   separator1->setObjectName("Separator1");
   mDesign->Add(separator1, {20, 66, 410, 7}, L | T | R);
 
-  auto* message = NewLabel(w, "message", 15, Qt::AlignHCenter, QColor(255, 0, 0));
+  auto* message = NewLabel(new QLabel(w), "message", 15, Qt::AlignHCenter, QColor(255, 0, 0));
   message->setObjectName("LabelMsg");
   mDesign->Add(message, {0, 78, 450, 24}, L | T | R);
 

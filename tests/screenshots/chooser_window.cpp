@@ -1,7 +1,8 @@
 // Shows the chooser window for one scene of the test world, for screenshots:
 //   chooser_window SCENE READY_FILE [ja]
 // SCENE: none (no InDesign installed), one (the matching version only), five (five
-// versions, two of them running). Writes READY_FILE once the window is on screen and
+// versions, two of them running), long (the matching version only, a document whose
+// name is too long for the window). Writes READY_FILE once the window is on screen and
 // quits when that file has been removed (so the fake InDesigns it started end too).
 #include <QApplication>
 #include <QFile>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   App* app = TestApp::Create(argc, argv);
   const QStringList args = app->arguments();
   if (args.size() < 3) {
-    std::fputs("usage: chooser_window none|one|five READY_FILE [ja]\n", stderr);
+    std::fputs("usage: chooser_window none|one|five|long READY_FILE [ja]\n", stderr);
     return 2;
   }
   const QString scene = args[1];
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
 
   TestWorld::FakeApplications apps;
   apps.UseAsApplicationsFolder();
-  if (scene == "one") {
+  if (scene == "one" || scene == "long") {
     apps.AddInDesign("19.0.1");
   } else if (scene == "five") {
     for (const char* v : {"15.1.3", "17.4", "19.0.1"}) apps.AddInDesign(v);
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
 
   QTemporaryDir documents;
   using namespace HeaderBuilder;
-  const FolderItem document =
-      WriteDocument(documents.path(), "Catalogue 2024.indd", Header(Kind::Document, Order::Little, 19, 0));
+  const QString name =
+      scene == "long" ? "Quarterly catalogue spring collection for the northern region retailers final version A.indd"
+                      : "Catalogue 2024.indd";
+  const FolderItem document = WriteDocument(documents.path(), name, Header(Kind::Document, Order::Little, 19, 0));
   app->Files = {InDesign::MakeNewFileClass(document)};
 
   Window1 w;

@@ -48,7 +48,7 @@ FileClass& ChooserWorld::MakeRecord(uint32_t major, uint32_t minor) {
   InDesign::GetInstalledApps();
   const QByteArray header =
       HeaderBuilder::Header(HeaderBuilder::Kind::Document, HeaderBuilder::Order::Little, major, minor);
-  const FolderItem document = HeaderBuilder::WriteDocument(mDocuments.path(), "Layout.indd", header);
+  const FolderItem document = HeaderBuilder::WriteDocument(mDocuments.path(), DocumentName, header);
   mRecord = InDesign::MakeNewFileClass(document);
   if (!mRecord) throw std::runtime_error("no record for the document");
   App::instance()->Files = {mRecord};

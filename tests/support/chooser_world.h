@@ -20,6 +20,8 @@ class ChooserWorld {
   ~ChooserWorld();
 
   TestWorld::FakeApplications Apps;
+  // The file name of the document that MakeRecord writes.
+  QString DocumentName = QStringLiteral("Layout.indd");
 
   // A bundle as the BundleSpec describes it.
   FolderItem Add(const TestWorld::BundleSpec& spec) { return Apps.AddBundle(spec); }

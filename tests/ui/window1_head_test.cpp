@@ -1,6 +1,8 @@
 // The chooser window's list of installed InDesigns and its head: rows, running marks,
 // the height per row count, the document's labels, the warnings, and the flags
-// recomputed from the InDesigns that really run (fake InDesign processes).
+// recomputed from the InDesigns that really run (fake InDesign processes), and a long
+// document name shortened in the middle to the width the window gives it.
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,8 +12,10 @@
 #include "inspection/indesign.h"
 #include "tests/fixtures/header_builder.h"
 #include "tests/fixtures/test_world.h"
+#include "tests/support/chooser_world.h"
 #include "tests/support/test_app.h"
 #include "ui/canvas.h"
+#include "ui/elided_label.h"
 #include "ui/my_list_box.h"
 #include "ui/window1.h"
 
@@ -32,6 +36,42 @@ QStringList Column(const myListBox& list, int column) {
   QStringList texts;
   for (int row = 0; row < list.ListCount(); ++row) texts << list.Cell(row, column);
   return texts;
+}
+
+const QString kEllipsis = QString::fromUtf8("\u2026");
+const QString kLongNameA =
+    "Quarterly catalogue spring collection for the northern region retailers final version A.indd";
+const QString kLongNameB =
+    "Quarterly catalogue spring collection for the northern region retailers final version B.indd";
+
+// The chooser window of a document of 19.0 with that name, filled and shown as App
+// shows it.
+std::unique_ptr<Window1> WindowFor(ChooserWorld& world, const QString& documentName) {
+  world.DocumentName = documentName;
+  return world.OpenWindow(19, 0);
+}
+
+// The file-name label, which says what it paints.
+ElidedLabel* FileNameLabel(const Window1& w) { return qobject_cast<ElidedLabel*>(w.LabelFileName()); }
+
+// What a plain label of the same size, font, colours and alignment paints for the text.
+QImage PlainLabelPainting(const QLabel& like, const QString& text) {
+  QWidget holder;
+  QLabel plain(&holder);
+  plain.setTextFormat(Qt::PlainText);
+  plain.setText(text);
+  plain.setFont(like.font());
+  plain.setPalette(like.palette());
+  plain.setAlignment(like.alignment());
+  plain.resize(like.size());
+  return plain.grab().toImage();
+}
+
+// The label paints its shown text, nothing more or less; a shortened one fits the label.
+bool PaintsItsShownText(ElidedLabel& label) {
+  const QString shown = label.ShownText();
+  return label.fontMetrics().horizontalAdvance(shown) <= label.width() &&
+         label.grab().toImage() == PlainLabelPainting(label, shown);
 }
 
 }  // namespace
@@ -266,6 +306,85 @@ class Window1HeadTest : public QObject {
     QCOMPARE(w.IsBootingOtherApp, bootingOther);
     QCOMPARE(w.NeedJudgment, needJudgment);
     QCOMPARE(w.IsInstalled, installed);
+  }
+
+  // A name too long for the label loses its middle: the start and the end, extension
+  // included, stay. A name that fits is shown whole.
+  void fileNameAtTheDesignWidth_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("kept");  // the start and the end shown; none: shown whole
+    QTest::newRow("short") << "Layout 1.indd" << QStringList();
+    QTest::newRow("short, with an ampersand") << "Spring & Summer.indd" << QStringList();
+    // Painted from the right, as any label paints such a text.
+    QTest::newRow("short, right to left") << QString::fromUtf8("קטלוג אביב.indd") << QStringList();
+    QTest::newRow("long") << kLongNameA << QStringList({"Quarterly catalogue", "version A.indd"});
+    QTest::newRow("long Japanese") << QString::fromUtf8(
+                                          "2024年春夏カタログ 北部地域の小売店向け 最終校正版 "
+                                          "デザイン部確認済み 印刷用データ 修正版A.indd")
+                                   << QStringList({QString::fromUtf8("2024年春夏"), QString::fromUtf8("修正版A.indd")});
+  }
+
+  void fileNameAtTheDesignWidth() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, kept);
+    ChooserWorld world;
+    world.Add("19.0");
+    const std::unique_ptr<Window1> w = WindowFor(world, name);
+    ElidedLabel* label = FileNameLabel(*w);
+    QVERIFY2(label, "the file-name label does not shorten a long name");
+    QCOMPARE(label->width(), 358);
+    // The whole name stays the label's text.
+    QCOMPARE(label->text(), name);
+    const QString shown = label->ShownText();
+    if (kept.isEmpty()) {
+      QCOMPARE(shown, name);
+    } else {
+      QCOMPARE(shown.count(kEllipsis), 1);
+      const QString head = shown.section(kEllipsis, 0, 0);
+      const QString tail = shown.section(kEllipsis, 1);
+      QVERIFY2(name.startsWith(head) && head.startsWith(kept[0]), qPrintable(shown));
+      QVERIFY2(name.endsWith(tail) && tail.endsWith(kept[1]), qPrintable(shown));
+      QVERIFY2(head.size() + tail.size() < name.size(), qPrintable(shown));
+    }
+    QVERIFY(PaintsItsShownText(*label));
+  }
+
+  // Two names that differ only in their last word do not look the same.
+  void longNamesThatDifferAtTheEndLookDifferent() {
+    ChooserWorld world;
+    world.Add("19.0");
+    const std::unique_ptr<Window1> a = WindowFor(world, kLongNameA);
+    const std::unique_ptr<Window1> b = WindowFor(world, kLongNameB);
+    QCOMPARE(a->LabelFileName()->size(), b->LabelFileName()->size());
+    QVERIFY(a->LabelFileName()->grab().toImage() != b->LabelFileName()->grab().toImage());
+  }
+
+  // The label widens and narrows with the window, and the shortening follows it; the end
+  // is always kept.
+  void fileNameFollowsTheWindowWidth() {
+    ChooserWorld world;
+    world.Add("19.0");
+    const std::unique_ptr<Window1> w = WindowFor(world, kLongNameA);
+    ElidedLabel* label = FileNameLabel(*w);
+    QVERIFY2(label, "the file-name label does not shorten a long name");
+    const QString atDesign = label->ShownText();
+    QVERIFY(atDesign.contains(kEllipsis));
+
+    w->resize(w->width() + 150, w->height());
+    QCOMPARE(label->width(), 358 + 150);
+    const QString wider = label->ShownText();
+    QVERIFY2(wider.contains(kEllipsis) && wider.size() > atDesign.size(), qPrintable(wider));
+    QVERIFY2(wider.endsWith("version A.indd"), qPrintable(wider));
+    QVERIFY(PaintsItsShownText(*label));
+
+    w->resize(900, w->height());
+    QCOMPARE(label->ShownText(), kLongNameA);
+    QVERIFY(PaintsItsShownText(*label));
+
+    w->resize(450, w->height());
+    QCOMPARE(label->width(), 358);
+    QCOMPARE(label->ShownText(), atDesign);
+    QVERIFY(PaintsItsShownText(*label));
   }
 
   // After another InDesign has quit, the rebuilt window loses its warning and the
