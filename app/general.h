@@ -32,8 +32,18 @@ int64_t GetSystemVersionInt();
 // The same computation on a given output of "sw_vers -productVersion".
 int64_t SystemVersionIntFromText(const QString& productVersion);
 
+// The largest file CopyFileOrFolder copies. Its one user copies icon files of a few
+// megabytes and checks its sources against the same bound with IsCopyableFile.
+constexpr qint64 kMaxCopiedFileBytes = 32 * 1024 * 1024;
+
+// Whether CopyFileOrFolder would copy item as a file: a regular file, or a link to one, of
+// at most kMaxCopiedFileBytes. Nothing is opened, so a named pipe cannot block the look.
+bool IsCopyableFile(const FolderItem& item);
+
 // Copies a file to the given destination item, or a folder with everything in it into
-// the destination folder; true when all of it was copied.
+// the destination folder; true when all of it was copied. A file is copied as the bytes
+// of a regular file of at most kMaxCopiedFileBytes (a link as the file it leads to) into
+// a file made new; anything else is not copied.
 bool CopyFileOrFolder(const FolderItem& source, const FolderItem& destination);
 
 }  // namespace General

@@ -37,8 +37,9 @@ void GetIconFile() {
   QList<FolderItem> sources;
   for (const QString& name : IconFileNames()) {
     const FolderItem source = newest.Child("Contents").Child("Resources").Child(name);
-    // A link to nothing is no icon.
-    if (source.IsNil() || !source.TargetExists()) return;
+    // Only a regular file of an icon's size, or a link to one, is an icon: a pipe would
+    // hang the copy, a device or a huge file would fill our bundle.
+    if (source.IsNil() || !General::IsCopyableFile(source)) return;
     sources.append(source);
   }
 

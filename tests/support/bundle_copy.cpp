@@ -1,18 +1,25 @@
 #include "tests/support/bundle_copy.h"
 
 #include <QFile>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/app.h"
-#include "app/general.h"
 #include "inspection/indesign.h"
 #include "tests/support/test_app.h"
 
 namespace BundleCopy {
 
 FolderItem CopyBundle(const FolderItem& bundle, const FolderItem& into) {
-  if (!General::CopyFileOrFolder(bundle, into)) return FolderItem();
   const FolderItem copy = into.Child(bundle.Name());
+  // Not the icon import's copy, which takes only files of an icon's size and never a link:
+  // a bundle has a large executable, and links (into its frameworks, on macOS).
+  std::error_code error;
+  std::filesystem::copy(QFile::encodeName(bundle.NativePath()).toStdString(),
+                        QFile::encodeName(copy.NativePath()).toStdString(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks, error);
+  if (error) return FolderItem();
   // The build puts no icon there; one that is there was imported by a run by hand.
   const FolderItem resources = copy.Child("Contents").Child("Resources");
   for (const QString& name : InDesign::IconFileNames()) {

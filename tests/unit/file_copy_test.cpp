@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 
 #include "app/general.h"
 #include "platform/exceptions.h"
+#include "tests/support/file_shapes.h"
 
 namespace {
 
@@ -67,6 +69,41 @@ INSTANTIATE_TEST_SUITE_P(Destinations, FileCopyFailureTest,
                                          FailingFileCase{"MissingSource", "missing-source"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class FileCopyShapeTest : public FileCopyTest, public testing::WithParamInterface<FileShape> {};
+
+// The copy itself holds to what the icon import checks first, should the source have
+// changed in between: the bytes of a regular file within the bound, or of the one a link
+// leads to, and never a link; anything else fails at once and leaves no destination.
+TEST_P(FileCopyShapeTest, OnlyARegularFileWithinTheBoundIsCopied) {
+  ASSERT_TRUE(QDir().mkpath(Path("src")));
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  GetParam().make(Path("src/ID_Document_Icon.icns"), "icon bytes");
+  const PipeRelease pipe(Path("src/ID_Document_Icon.icns"));
+  const FolderItem copy = Item("dst/ID_Document_Icon.icns");
+
+  EXPECT_EQ(General::IsCopyableFile(Item("src/ID_Document_Icon.icns")), GetParam().copied);
+  EXPECT_EQ(General::CopyFileOrFolder(Item("src/ID_Document_Icon.icns"), copy), GetParam().copied);
+
+  EXPECT_FALSE(pipe.Released()) << "the copy waited " << PipeRelease::kWait.count() << " s for a writer to the pipe";
+  EXPECT_FALSE(copy.IsSymLink());
+  if (GetParam().copied)
+    EXPECT_EQ(Read("dst/ID_Document_Icon.icns"), "icon bytes");
+  else
+    EXPECT_FALSE(copy.Exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, FileCopyShapeTest, testing::ValuesIn(FileShapes()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One byte less than the shape just over the bound: 32 MiB are written.
+TEST_F(FileCopyTest, FileOfExactlyTheBoundIsCopied) {
+  Write("big.icns", "icns");
+  ASSERT_EQ(::truncate(QFile::encodeName(Path("big.icns")).constData(), General::kMaxCopiedFileBytes), 0);
+  EXPECT_TRUE(General::IsCopyableFile(Item("big.icns")));
+  EXPECT_TRUE(General::CopyFileOrFolder(Item("big.icns"), Item("copy.icns")));
+  EXPECT_EQ(QFileInfo(Path("copy.icns")).size(), General::kMaxCopiedFileBytes);
+}
+
 TEST_F(FileCopyTest, NilItemsRaiseNilObject) {
   Write("a");
   EXPECT_THROW(General::CopyFileOrFolder(FolderItem(), Item("b")), NilObjectException);
@@ -85,9 +122,19 @@ TEST_F(FileCopyTest, FolderIsCopiedWholeIntoTheDestination) {
   for (const char* file : {"src/a.txt", "src/.hidden", "src/sub/b.txt", "src/sub/deeper/c.txt"})
     EXPECT_EQ(Read(QString("dst/") + file), file);
   EXPECT_TRUE(QFileInfo(Path("dst/src/empty")).isDir());
-  // A link is copied as the link.
-  EXPECT_TRUE(QFileInfo(Path("dst/src/link")).isSymLink());
-  EXPECT_EQ(QFile::symLinkTarget(Path("dst/src/link")), Path("dst/src/a.txt"));
+  // A link is copied as the file it leads to.
+  EXPECT_FALSE(QFileInfo(Path("dst/src/link")).isSymLink());
+  EXPECT_EQ(Read("dst/src/link"), "src/a.txt");
+}
+
+TEST_F(FileCopyTest, LinkToAFolderInsideIsNotFollowed) {
+  Write("src/a.txt", "a");
+  // Followed, it would lead the copy round and round.
+  ASSERT_TRUE(QFile::link(Path("src"), Path("src/loop")));
+  QDir().mkpath(Path("dst"));
+  EXPECT_FALSE(General::CopyFileOrFolder(Item("src"), Item("dst")));
+  EXPECT_EQ(Read("dst/src/a.txt"), "a");
+  EXPECT_FALSE(Item("dst/src/loop").Exists());
 }
 
 TEST_F(FileCopyTest, EmptyFolderGivesAnEmptyFolderOfTheSameName) {

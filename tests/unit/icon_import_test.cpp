@@ -11,6 +11,7 @@
 #include "inspection/indesign.h"
 #include "tests/fixtures/test_world.h"
 #include "tests/support/bundle_copy.h"
+#include "tests/support/file_shapes.h"
 #include "tests/support/modal_answerer.h"
 
 namespace {
@@ -130,6 +131,67 @@ INSTANTIATE_TEST_SUITE_P(Worlds, IconImportSilentTest,
                                          SilentCase{"NewestLacksTheLibraryIcon", "missing-library-icon"},
                                          SilentCase{"NewestLacksAllIcons", "newest-without-icons"},
                                          SilentCase{"AnIconIsALinkToNothing", "icon-linked-to-nothing"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The newest InDesign's document icon in each shape, the three other icons regular files
+// beside it: a regular file within the bound, or a link to one, is imported as its
+// bytes; anything else ends the import silently, at once, as a missing icon does.
+class IconSourceShapeTest : public IconImportTest, public testing::WithParamInterface<FileShape> {
+ protected:
+  void ExpectNoLinkInTheBundle() {
+    for (const QString& name : TestWorld::IconFileNames())
+      EXPECT_FALSE(bundle.Resources().Child(name).IsSymLink()) << name.toStdString();
+  }
+};
+
+TEST_P(IconSourceShapeTest, OnlyARegularFileWithinTheBoundIsAnIcon) {
+  apps.AddInDesign("18.5");
+  const FolderItem newest = apps.AddInDesign("19.0.1");
+  const FolderItem icon = newest.Child("Contents/Resources/ID_Document_Icon.icns");
+  const QByteArray bytes = Read(icon);
+  ASSERT_TRUE(QFile::remove(icon.NativePath()));
+  GetParam().make(icon.NativePath(), bytes);
+  const PipeRelease pipe(icon.NativePath());
+
+  Import();
+
+  EXPECT_FALSE(pipe.Released()) << "the import waited " << PipeRelease::kWait.count() << " s for a writer to the pipe";
+  ExpectNoLinkInTheBundle();
+  if (GetParam().copied) {
+    EXPECT_EQ(ShownTexts(), QStringList{kNotice});
+    ExpectCopiedFrom(newest, TestWorld::IconFileNames());
+    EXPECT_EQ(Preferences::pIconVersion, "19.0.1");
+  } else {
+    EXPECT_TRUE(answerer.Shown().isEmpty());
+    for (const QString& name : TestWorld::IconFileNames())
+      EXPECT_FALSE(bundle.Resources().Child(name).Exists()) << name.toStdString();
+    EXPECT_EQ(Preferences::pIconVersion, "before");
+  }
+}
+
+// Only the newest InDesign's icons count: the shape in an older one changes nothing, and
+// the newest's document icon, a link to a file elsewhere, comes in as that file's bytes.
+TEST_P(IconSourceShapeTest, InAnOlderInDesignIsNotLookedAt) {
+  const FolderItem older = apps.AddInDesign("18.5");
+  const FolderItem newest = apps.AddInDesign("19.0.1");
+  const FolderItem olderIcon = older.Child("Contents/Resources/ID_Document_Icon.icns");
+  const QByteArray olderBytes = Read(olderIcon);
+  ASSERT_TRUE(QFile::remove(olderIcon.NativePath()));
+  GetParam().make(olderIcon.NativePath(), olderBytes);
+  QTemporaryDir elsewhere;
+  const QString newestIcon = newest.Child("Contents/Resources/ID_Document_Icon.icns").NativePath();
+  ASSERT_TRUE(QFile::rename(newestIcon, elsewhere.filePath("icon.icns")));
+  ASSERT_TRUE(QFile::link(elsewhere.filePath("icon.icns"), newestIcon));
+
+  Import();
+
+  EXPECT_EQ(ShownTexts(), QStringList{kNotice});
+  ExpectCopiedFrom(newest, TestWorld::IconFileNames());
+  ExpectNoLinkInTheBundle();
+  EXPECT_EQ(Preferences::pIconVersion, "19.0.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IconSourceShapeTest, testing::ValuesIn(FileShapes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IconImportTest, FolderInTheWayFallsBackToTheScriptAndReportsItsFailure) {
