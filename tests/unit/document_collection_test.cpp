@@ -197,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "3 個の書類は読み込めないため、開きません。",
                        "x.indd: フォルダです。\ny.indd: フォルダです。\np.indd: 通常のファイルではありません。\n\n"
                        "ほかの書類は通常どおり開きます。"},
+        // More than fit on a small screen: the first twelve are named.
+        UnreadableCase{"Thirteen",
+                       "en",
+                       {"a.indd", "b.indd", "c.indd", "d.indd", "e.indd", "f.indd", "g.indd", "h.indd", "i.indd",
+                        "j.indd", "k.indd", "l.indd", "m.indd"},
+                       {},
+                       {},
+                       "13 documents cannot be read and are not opened.",
+                       "a.indd: It is a folder.\nb.indd: It is a folder.\nc.indd: It is a folder.\nd.indd: It is a "
+                       "folder.\ne.indd: It is a folder.\nf.indd: It is a folder.\ng.indd: It is a folder.\nh.indd: "
+                       "It is a folder.\ni.indd: It is a folder.\nj.indd: It is a folder.\nk.indd: It is a "
+                       "folder.\nl.indd: It is a folder.\n\u2026"},
         UnreadableCase{"OnlyAPipeInJapanese",
                        "ja",
                        {},
