@@ -4,10 +4,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <cerrno>
 #include <utility>
 #include <vector>
-
-#include <cerrno>
 
 #include "app/localized.h"
 #include "build_config.h"
